@@ -1,0 +1,80 @@
+#include "GLJson.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+namespace vaskor {
+namespace {
+
+TEST(GLJson, EveryReaderAcceptsEveryKindOfValue) {
+    const struct {
+        const char* json;
+        int integer;
+        double decimal;
+        const char* text;
+        bool flag;
+    } cases[] = {
+        {"null", 0, 0, "", false},
+        {"true", 1, 1, "true", true},
+        {"false", 0, 0, "false", false},
+        {"0", 0, 0, "0", false},
+        {"-3.9", -3, -3.9, "-3.9", true},
+        {"1e300", INT_MAX, 1e300, "1e+300", true},
+        {"-9000000000", INT_MIN, -9e9, "-9000000000", true},
+        {R"("")", 0, 0, "", false},
+        {R"("0")", 0, 0, "0", true},
+        {R"(" -12ab")", -12, -12, " -12ab", true},
+        {R"("+2.5x")", 2, 2.5, "+2.5x", true},
+        {R"("1e3")", 1, 1, "1e3", true},
+        {R"("nan.")", 0, 0, "nan.", true},
+        {R"("99999999999")", INT_MAX, INT_MAX, "99999999999", true},
+        {"[1]", 0, 0, "", false},
+        {R"({"a":1})", 0, 0, "", false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.json);
+        const Json::Value value = GLJson::tryParse(expected.json).value();
+        EXPECT_EQ(GLJson::Val2Int(value), expected.integer);
+        EXPECT_EQ(GLJson::Val2Double(value), expected.decimal);
+        EXPECT_EQ(GLJson::Val2String(value), expected.text);
+        EXPECT_EQ(JsonView(value).flag(), expected.flag);
+    }
+}
+
+TEST(GLJson, APathThroughTheWrongShapeEndsInNull) {
+    const Json::Value document = GLJson::parseJson(R"({"list":[{"id":"7"},8], "none":null, "name":"甲"})");
+    const JsonView root = document;
+
+    EXPECT_EQ(root["list"][0]["id"].integer(), 7);
+    for (JsonView miss :
+         {root[0], root["list"]["id"], root["list"][2], root["list"][-1], root["name"]["a"][0]}) {
+        EXPECT_TRUE(miss.isNull());
+    }
+    EXPECT_TRUE(root.has("name"));
+    EXPECT_FALSE(root.has("none"));
+}
+
+TEST(GLJson, OnlyArraysHaveElements) {
+    const Json::Value document = GLJson::parseJson(R"({"list":[3,"4"]})");
+    const JsonView root = document;
+
+    std::vector<int> seen;
+    for (JsonView element : root["list"]) seen.push_back(element.integer());
+    EXPECT_EQ(seen, (std::vector{3, 4}));
+    EXPECT_EQ(root.begin(), root.end());
+}
+
+TEST(GLJson, ATextThatIsNotJsonBecomesAFailureAnswer) {
+    const std::string texts[] = {"", "<html>", R"({"state":true)", "404 Not Found", std::string(100000, '[')};
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(GLJson::tryParse(text));
+        const Json::Value answer = GLJson::parseJson(text);
+        EXPECT_EQ(answer["state"], false);
+        EXPECT_EQ(answer["msg"], "操作失败");
+    }
+}
+
+}  // namespace
+}  // namespace vaskor
