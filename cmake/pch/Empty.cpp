@@ -1,0 +1,1 @@
+// Gives a target something to compile when its folder holds only headers.

@@ -1,0 +1,4 @@
+// Precompiled for everything that stands on the engine.
+#pragma once
+
+#include "engine/Engine.h"
