@@ -1,0 +1,24 @@
+// What the platform calls in the game. The JNI entries (JniEntries.cpp) forward to these functions; a
+// program without a Java side sets the bridge's back end and the asset root and calls them directly.
+#pragma once
+
+namespace vaskor::native {
+
+// On the main thread.
+
+/// The rendering surface exists, with this size in pixels. The first call launches the game; a later one
+/// only announces that the surface was created again.
+void nativeInit(int width, int height);
+
+void nativeOnPause();
+void nativeOnResume();
+
+/// Ends the transfers, drops the scene and resets all game state; `nativeInit` then launches afresh.
+void nativeShutdown();
+
+// From any thread.
+
+/// A payment page has returned.
+void nativeCheckPayOrder();
+
+}  // namespace vaskor::native
