@@ -13,7 +13,7 @@ namespace vaskor {
 
 struct MD5Context {
     struct Deleter {
-        void operator()(evp_md_ctx_st* state) const;
+        void operator()(evp_md_ctx_st* digestState) const;
     };
 
     /// The digest as 32 lower-case hexadecimal digits.
