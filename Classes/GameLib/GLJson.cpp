@@ -84,20 +84,25 @@ bool JsonView::flag() const {
     return isText() ? !textOf(*value_).empty() : decimal() != 0;
 }
 
-std::optional<Json::Value> GLJson::tryParse(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+bool GLJson::parseInto(std::string_view text, Json::Value& document) {
+    if (text.empty()) return false;
     Json::CharReaderBuilder builder;
     builder["collectComments"] = false;
     builder["failIfExtra"] = true;
     builder["stackLimit"] = kMaxNesting;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     try {
-        Json::Value document;
-        if (reader->parse(text.data(), text.data() + text.size(), &document, nullptr)) return document;
+        return reader->parse(text.data(), text.data() + text.size(), &document, nullptr);
     } catch (const Json::Exception&) {
         // Nesting beyond the limit is the one syntax error that jsoncpp reports by throwing.
+        return false;
     }
-    return std::nullopt;
+}
+
+std::optional<Json::Value> GLJson::tryParse(std::string_view text) {
+    Json::Value document;
+    if (!parseInto(text, document)) return std::nullopt;
+    return document;
 }
 
 Json::Value GLJson::parseJson(std::string_view text) {

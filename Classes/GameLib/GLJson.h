@@ -92,6 +92,8 @@ class GLJson {
 public:
     // The document, or nothing when the text is not JSON. The text is never logged: it may hold secrets.
     static std::optional<Json::Value> tryParse(std::string_view text);
+    // Whether the text is JSON. When it is not, `document` holds what could be read before the error.
+    static bool parseInto(std::string_view text, Json::Value& document);
     // The document; a text that is not JSON gives an ordinary failure answer.
     static Json::Value parseJson(std::string_view text);
 

@@ -7,6 +7,9 @@
 namespace vaskor {
 
 enum SettingsSlot {
+    SLOT_REG_PLAYER_ID = 0,  ///< this and the next two: parts of the last registration's answer
+    SLOT_REG_BASE_DATA = 1,
+    SLOT_REG_HERO_DATA = 2,
     SLOT_AUTO_EXPLORE = 3,        ///< "true" or "false"
     SLOT_AUTO_FIGHT = 4,          ///< "true" or "false"
     SLOT_BATTLE_SPEED = 5,        ///< "1", "2" or "3"

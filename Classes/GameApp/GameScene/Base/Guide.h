@@ -167,7 +167,8 @@ void heroDetailOpened(cardDetailView& detail);
 // Guided: the detail's hero becomes the first of GameData::getHeroListSort.
 void heroActionTapped();
 
-// cardDetailView::MenuItemSel, when the hero's level is too low to evolve, beside the usual message.
+// HeroEvolveView::submitEvolve, when it refuses because the hero's level is too low, beside the usual
+// message.
 void evolutionOutOfReach();
 
 // cardDetailView::MenuItemSel for VIEW_HERO_UPGRADE, after the feeding screen is added and the detail
