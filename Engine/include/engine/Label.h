@@ -3,16 +3,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/Node.h"
 
 namespace engine {
+
+class BitmapFont;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
 
 /// The area in which a label wraps and aligns its text. A width of 0 does not wrap, and a height of 0 grows
-/// with the text.
+/// with the text. Lines below a fixed height are left out.
 struct TextBox {
     Size size{};
     Align align = Align::Centre;
@@ -24,16 +28,24 @@ class Label : public Node {
 public:
     Label(std::string text, float fontSize, TextBox box = {});
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
-    float fontSize() const;
+    float fontSize() const { return fontSize_; }
     void setFontSize(float size);
     void setBox(TextBox box);
 
-    std::string_view shownText() const override;
+    std::string_view shownText() const override { return text_; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen) override;
+
+private:
+    void layOut();
+
+    std::string text_;
+    float fontSize_;
+    TextBox box_;
+    std::vector<PlacedGlyph> glyphs_;
 };
 
 class BitmapLabel : public Node {
@@ -41,13 +53,25 @@ public:
     /// `fontFile` names a ".fnt" file under the asset root. When it is missing or broken the label is empty.
     BitmapLabel(std::string text, std::string_view fontFile);
 
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
     void setText(std::string text);
 
-    std::string_view shownText() const override;
+    std::string_view shownText() const override { return text_; }
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen) override;
+
+private:
+    struct Letter {
+        Ref<const Frame> frame;
+        Point corner;
+    };
+
+    void layOut();
+
+    std::string text_;
+    Ref<const BitmapFont> font_;
+    std::vector<Letter> letters_;
 };
 
 }  // namespace engine

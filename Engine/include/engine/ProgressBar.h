@@ -14,7 +14,7 @@ public:
 
     explicit ProgressBar(Ref<const Frame> frame, Fill fill = Fill::Rightward);
 
-    float percent() const;
+    float percent() const { return percent_; }
     /// Clamped to 0 to 100; what is not a number counts as 0.
     void setPercent(float percent);
 
@@ -22,6 +22,11 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& toScreen) override;
+
+private:
+    Ref<const Frame> frame_;
+    Fill fill_;
+    float percent_ = 0;
 };
 
 /// `value` as a percentage of `limit`; 0 when the limit is not positive.

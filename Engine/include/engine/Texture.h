@@ -1,21 +1,35 @@
 // Decoded pictures, the frames cut from them, and the caches that hold both by name.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
 namespace engine {
 
+class Renderer;
+struct Upload;
+
+/// The file is checked at once, but its pixels are unpacked only when it is first drawn.
 class Texture {
 public:
     /// PNG or JPEG, told by the bytes. Anything else is logged and gives null.
     static Ref<Texture> decode(std::string_view bytes);
 
-    Size size() const;
+    Size size() const { return size_; }
+
+private:
+    friend class Canvas;
+
+    Texture(std::string_view bytes, Size size);
+    const Upload& uploadedTo(Renderer& renderer) const;
+
+    Ref<const std::string> file_;
+    Size size_;
+    mutable Ref<const Upload> upload_;
 };
 
 /// A named picture: a whole texture or a piece of a sheet. It keeps its texture alive.
@@ -31,20 +45,26 @@ struct Frame {
     /// The size before trimming, which is the size of a sprite that shows the frame.
     Size sourceSize;
 
+    /// Null without a texture.
     static Ref<const Frame> whole(std::string name, Ref<Texture> texture);
+    bool liesOnTexture() const;
 };
 
 class TextureCache {
 public:
     /// Null when nothing is cached under the name.
     Ref<Texture> find(std::string_view name) const;
-    /// The cached texture, else the picture file of that name under the asset root, else null. Logs nothing.
+    /// The cached texture, else the picture file of that name under the asset root, else null. A miss is
+    /// quiet.
     Ref<Texture> load(std::string_view name);
     void add(std::string name, Ref<Texture> texture);
     void remove(std::string_view name);
     /// Drops the textures that no sprite and no frame uses.
     void removeUnused();
     void clear();
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
 };
 
 class FrameCache {
@@ -56,6 +76,14 @@ public:
     bool addSheet(std::string_view sheetName, std::string_view propertyList, const Ref<Texture>& texture);
     void removeSheet(std::string_view sheetName);
     void clear();
+
+private:
+    struct Entry {
+        Ref<const Frame> frame;
+        std::string sheet;
+    };
+
+    std::map<std::string, Entry, std::less<>> frames_;
 };
 
 TextureCache& textures();
