@@ -1,0 +1,77 @@
+#include "CatalogueTables.h"
+
+#include <algorithm>
+
+#include "GameData.h"
+#include "engine/Log.h"
+
+namespace vaskor {
+namespace {
+
+enum PlaceState : int { kPlaceUnused = -1, kPlaceEmpty = 0, kPlaceTaken = 1 };
+
+// A hero takes the first place of its name, so a group that names one hero twice is never complete.
+std::vector<int> placeStates(const _MCardGroup& group, const Records<HeroData>& heroes) {
+    const auto names = group.cardNames();
+    std::vector<int> states;
+    for (const std::string& name : names) states.push_back(name.empty() ? kPlaceUnused : kPlaceEmpty);
+    for (const auto& hero : heroes) {
+        const auto place = std::ranges::find(names, hero->short_name);
+        if (place != names.end()) states[place - names.begin()] = kPlaceTaken;
+    }
+    return states;
+}
+
+}  // namespace
+
+Records<_MCardGroup> MCardGroup::getGroupArr(const Records<HeroData>& heroes) const {
+    Records<_MCardGroup> complete;
+    for (std::size_t index = 0; index < gameData.cardGroupList.size(); ++index) {
+        const auto& group = gameData.cardGroupList[index];
+        const std::vector<int> states = placeStates(*group, heroes);
+        for (std::size_t place = 0; place < states.size(); ++place) {
+            engine::log("tabel[{}][{}]={}", index, place, states[place]);
+        }
+        if (std::ranges::count(states, kPlaceEmpty) > 0) continue;
+
+        engine::log("number----  {}", index);
+        engine::log("number----id  {}  {}", group->id, group->group_name);
+        complete.push_back(group);
+    }
+    return complete;
+}
+
+std::shared_ptr<_MCardGroup> MCardGroup::getByGroupName(std::string_view name) const {
+    return findBy(modelList, &_MCardGroup::group_name, name);
+}
+
+std::shared_ptr<_MSuitModel> MSuit::findSuit(int equipId, int slot) const {
+    for (const auto& suit : modelList) {
+        for (const EquipSlot place : kEquipSlots) {
+            if ((slot == kAnySlot || slot == place) && suit->piece(place).id == equipId) return suit;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<_MSuitModel> MSuit::findSuit(std::string_view weapon, std::string_view armour,
+                                             std::string_view mount, std::string_view book) const {
+    for (const auto& suit : modelList) {
+        if (suit->a_name == weapon && suit->b_name == armour && suit->c_name == mount &&
+            suit->d_name == book) {
+            return suit;
+        }
+    }
+    return nullptr;
+}
+
+std::string ChatStone::getStoneFilesign(int id) const {
+    const auto stone = findById(modelList, id);
+    return stone ? stone->filesign + ".png" : "";
+}
+
+void MBoss::createData(JsonView boss) {
+    modelList = {readRecord<_MBoss>(boss)};
+}
+
+}  // namespace vaskor
