@@ -8,7 +8,8 @@
 
 namespace engine {
 class Sprite;
-}
+struct Frame;
+}  // namespace engine
 
 namespace vaskor {
 
@@ -30,6 +31,9 @@ public:
     /// A picture that is found nowhere gives null and is reported as a missing asset.
     static std::shared_ptr<engine::Sprite> getSprite(const std::string& name);
     static std::shared_ptr<engine::Sprite> getSpriteWithFrameName(const std::string& name);
+
+    /// The picture that `getSprite` would show, for an animation or for a sprite that exists already.
+    static std::shared_ptr<const engine::Frame> getFrame(const std::string& name);
 
     /// `getSprite` without the report, for a title or a notice that may or may not be a picture's name.
     static std::shared_ptr<engine::Sprite> findSprite(const std::string& name);

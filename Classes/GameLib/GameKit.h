@@ -19,9 +19,6 @@ public:
     static inline std::string server_url;
     static inline int selected_server_id = -1;
 
-    /// Returns to the state before any server was chosen.
-    static void forgetServer();
-
     /// The list badge of a hero type word such as "近战型"; null for any other text.
     static std::shared_ptr<engine::Sprite> attributeSprite(std::string_view type);
 
@@ -30,25 +27,25 @@ public:
     static std::shared_ptr<engine::Sprite> getCardLeftDown(std::string_view rarity, std::string_view type,
                                                            int bonus);
 
-    static void playClickSound();
-    static void playArrowSound();
-    static void playArrowMissSound();
-    static void playGetEquip();
-    static void playMeetBoss();
-    static void playpullcardfan();
-    static void playuseitem();
-    static void playdrop();
-    static void playequip();
-    static void playgetbounes();
-    static void playLevelup();
-    static void playJump();
-    static void playInExplore();
+    static void playClickSound() { playEffect("e_button.wav"); }
+    static void playArrowSound() { playEffect("m_attatc_arrow.wav"); }
+    static void playArrowMissSound() { playEffect("m_attatc_arrowmiss.wav"); }
+    static void playGetEquip() { playEffect("getequip.wav"); }
+    static void playMeetBoss() { playEffect("m_explore_meetboss.wav"); }
+    static void playpullcardfan() { playEffect("m_main_fanpoint.wav"); }
+    static void playuseitem() { playEffect("m_main_useitem.wav"); }
+    static void playdrop() { playEffect("m_main_drop.wav"); }
+    static void playequip() { playEffect("m_main_equip.wav"); }
+    static void playgetbounes() { playEffect("m_explore_bouns.wav"); }
+    static void playLevelup() { playEffect("e_levelup.wav"); }
+    static void playJump() { playEffect("jump.wav"); }
+    static void playInExplore() { playEffect("e_in_explore.wav"); }
 
     // Music: each takes the place of the track that is playing.
-    static void playGameBackground();
-    static void playFight();
-    static void playSearchBackground();
-    static void playLogin();
+    static void playGameBackground() { switchMusic("m_main.mp3"); }
+    static void playFight() { switchMusic("m_fight.mp3"); }
+    static void playSearchBackground() { switchMusic("m_explore.mp3"); }
+    static void playLogin() { switchMusic("m_welcome.mp3"); }
 
     // The cues for opening each area of the game. They are silent.
     static void playInWar() {}
@@ -59,6 +56,10 @@ public:
     static void playInPk() {}
     static void playInFriend() {}
     static void playInShop() {}
+
+private:
+    static void playEffect(const char* name);
+    static void switchMusic(const char* name);
 };
 
 }  // namespace vaskor

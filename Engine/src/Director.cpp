@@ -45,6 +45,7 @@ void Director::shutDown() {
         if (const auto node = entry.lock()) node->stopSubtree();
     }
     releaseRemoved();
+    frameSize_ = kDesignSize;
     paused_ = false;
     animating_ = true;
 }

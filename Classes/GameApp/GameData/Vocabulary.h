@@ -2,16 +2,9 @@
 // because their values travel as plain integers in records, requests and tags.
 #pragma once
 
-namespace vaskor {
+#include "HeroTypes.h"
 
-// A hero's `type`.
-inline constexpr char HERO_TYPE_MELEE[] = "近战型";
-inline constexpr char HERO_TYPE_TANK[] = "肉盾型";
-inline constexpr char HERO_TYPE_RANGED[] = "远程型";
-inline constexpr char HERO_TYPE_MAGE[] = "法师型";
-inline constexpr char HERO_TYPE_BUFF[] = "强化型";
-inline constexpr char HERO_TYPE_HEAL[] = "恢复型";
-inline constexpr char HERO_TYPE_MATERIAL[] = "素材型";
+namespace vaskor {
 
 // Records carry a rarity (`uncommon`) as a text; GameData::getUncommonPower gives its number.
 constexpr int RARITY_MIN = 1;

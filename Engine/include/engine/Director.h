@@ -31,6 +31,10 @@ public:
     void setAnimating(bool animating) { animating_ = animating; }
     bool animating() const { return animating_; }
 
+    /// The size of the device's screen in pixels, as the platform reported it at launch.
+    Size frameSize() const { return frameSize_; }
+    void setFrameSize(Size size) { frameSize_ = size; }
+
     /// Ends the scene and releases every node, leaving the director as it was at the start.
     void shutDown();
 
@@ -49,6 +53,7 @@ private:
     /// The nodes that have actions or timers, in the order in which they got them.
     std::vector<WeakRef<Node>> busy_;
     std::vector<Ref<Node>> removed_;
+    Size frameSize_ = kDesignSize;
     bool paused_ = false;
     bool animating_ = true;
 };
