@@ -1,0 +1,38 @@
+#include "GameNative.h"
+
+#include "Common.h"
+#include "GameApplication.h"
+#include "Routes.h"
+#include "engine/MainThread.h"
+#include "engine/Notifications.h"
+
+namespace vaskor::native {
+namespace {
+
+GameApplication application;
+
+}  // namespace
+
+void nativeInit(int width, int height) {
+    if (application.launched()) return notifications::post(notifications::kSurfaceRecreated);
+    director().setFrameSize({width, height});
+    application.launch();
+}
+
+void nativeOnPause() {
+    if (application.launched()) application.enterBackground();
+}
+
+void nativeOnResume() {
+    if (application.launched()) application.enterForeground();
+}
+
+void nativeShutdown() {
+    application.shutDown();
+}
+
+void nativeCheckPayOrder() {
+    postToMainThread(Routes::paymentPageReturned);
+}
+
+}  // namespace vaskor::native
