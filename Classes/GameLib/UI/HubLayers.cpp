@@ -1,0 +1,20 @@
+#include "HubLayers.h"
+
+#include "Shutdown.h"
+
+namespace vaskor {
+namespace {
+
+const ResetAtShutdown kReset{resetHubLayers};
+
+}  // namespace
+
+void resetHubLayers() {
+    for (LayerRef* layer :
+         {&_MainFrameView, &viewLayer, &msglayer, &MessageBoxLayer, &MessageBoxLayerForShow}) {
+        layer->reset();
+    }
+    HubMenus::setbelowMenuEnabled = HubMenus::setbelowMenuVisible = HubMenus::setUpMenuEnabled = nullptr;
+}
+
+}  // namespace vaskor

@@ -1,0 +1,41 @@
+// One open message box: the modal layer, the buttons that close it and the look of its texts. `MessageBox`
+// builds the common boxes from it, and higher layers build theirs the same way.
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "GLModeLayer.h"
+#include "Pictures.h"
+
+namespace vaskor {
+
+class MessageDialog : public GLModeLayer {
+public:
+    /// Where the box's background belongs: below its buttons.
+    static constexpr int kPanelZ = 7;
+
+    /// Opens an empty box on `parent`, or else on the hub's message layer; null when there is neither.
+    /// Every button will carry `userData`.
+    static Ref<MessageDialog> open(int z, std::any userData = {}, Node* parent = nullptr);
+    /// Closes the box that was opened last; when that one is gone, empties the hub's message layer.
+    static void closeLatest();
+
+    /// Both are centred across the panel at that height, and left out when empty.
+    static void addTitle(Node& panel, std::string title, float y);
+    static void addText(Node& panel, std::string text, float y,
+                        VerticalAlign vertical = VerticalAlign::Centre);
+
+    /// A button that clicks, closes the box and then calls the handler, which may be null.
+    void addButton(const ButtonArt& art, std::string caption, Point at, Handler handler);
+    /// A button that only closes the box, without a sound.
+    void addSilentButton(const ButtonArt& art, std::string caption, Point at);
+
+    /// On the hub's message layer this closes every other box there too.
+    void close();
+
+private:
+    void addCaptionButton(const ButtonArt& art, std::string caption, Point at, Handler action);
+};
+
+}  // namespace vaskor
