@@ -1,0 +1,171 @@
+#include "GLUserData.h"
+#include "StoreTest.h"
+
+namespace vaskor {
+namespace {
+
+using Updates = StoreTest;
+
+TEST_F(Updates, AMergeTakesOnlyWhatTheBlockHoldsAndKeepsTheOldLimits) {
+    PlayerData& player = gameData.playerData;
+    gameData.createPlayerData(
+        json(R"({"level":12, "coin":50, "ingot":9, "bag_limit":30, "isnew":1, "stone1":4, "stone2":4})"));
+
+    player.merge(json(R"({"level":"13", "coin":0, "ingot":null, "bag_limit":35, "isnew":0, "stone1":99})"));
+    EXPECT_THAT((std::array{player.oldLevel, player.level}), ElementsAre(12, 13));
+    EXPECT_THAT((std::array{player.oldBagLimit, player.bag_limit}), ElementsAre(30, 35));
+    EXPECT_THAT((std::array{player.coin, player.ingot, player.isnew, player.stone1}),
+                ElementsAre(0, 9, 1, 4));
+
+    player.merge(json(R"({"other":{"stone1":"7", "stone5":2}})"));
+    EXPECT_THAT((std::array{player.stone1, player.stone2, player.stones(5), player.stones(6)}),
+                ElementsAre(7, 0, 2, 0));
+}
+
+TEST_F(Updates, AnEditRefillsAHeroInPlace) {
+    gameData.createSkillList(json(R"([{"id":3, "intro":"first"}, {"id":3, "intro":"second"}])"));
+    gameData.createBaseHero(json(R"([{"id":8, "intro":"first"}, {"id":8, "intro":"last"}])"));
+    const auto hero =
+        gameData.addHero(json(R"({"id":"21", "hero_id":8, "active_skill_id":3, "hp":5, "crit":2})"));
+
+    gameData.editHeroList(json(R"([{"id":"21", "hp":6, "active_skill_id":4}, {"id":"22"}])"));
+
+    EXPECT_THAT(gameData.heroList, ElementsAre(hero));
+    EXPECT_EQ(hero->hp, 6);
+    EXPECT_EQ(hero->crit, 0);
+    EXPECT_EQ(hero->cardIntro, "last");
+    EXPECT_EQ(hero->activeSkillIntro, "first");
+}
+
+TEST_F(Updates, ARemovedHeroFreesWhatItWore) {
+    gameData.addEquip(
+        json(R"([{"id":31, "state":1}, {"id":40, "state":1}, {"id":41, "state":1}, {"id":0, "state":1}])"));
+    gameData.addHeroList(json(R"([{"id":"21", "weapon_id":31, "horse_id":40}, {"id":"22", "arom_id":41}])"));
+
+    gameData.delHeroList(json(R"([{"id":21}, {"id":99}])"));
+    EXPECT_THAT(ids(gameData.heroList), ElementsAre(22));
+    EXPECT_THAT(column(gameData.equipList, &EquipData::state), ElementsAre(0, 0, 1, 1));
+
+    gameData.delEquip(json(R"([{"id":"40"}, {"id":99}])"));
+    EXPECT_THAT(ids(gameData.equipList), ElementsAre(31, 41, 0));
+}
+
+TEST_F(Updates, SlotsReachTheFieldsOfTheirKind) {
+    HeroData hero;
+    for (const EquipSlot slot : kEquipSlots)
+        hero.setWorn(slot, {.id = 30 + slot, .name = "item", .level = slot});
+    hero.setWorn(4, {.id = 99});
+
+    EXPECT_THAT((std::array{hero.weapon_id, hero.arom_id, hero.horse_id, hero.esoterica_id}),
+                ElementsAre(30, 31, 32, 33));
+    EXPECT_EQ(hero.worn(EQUIP_MOUNT).level, 2);
+    EXPECT_EQ(hero.worn(-1).id, 0);
+}
+
+TEST_F(Updates, TheBattleArrayListsTheTeamTheAllyAndTheFreePlaces) {
+    gameData.playerData.friend_pos = 2;
+    gameData.createHeroList(json(R"([{"id":21, "inteam":1, "pos":6}, {"id":22, "inteam":2, "pos":4},
+                                     {"id":23, "inteam":1, "pos":0}, {"id":24, "inteam":1, "pos":-1}])"));
+    gameData.updatePlayerFightForm();
+
+    const auto& forms = gameData.playerData.fightFormList;
+    EXPECT_THAT(ids(forms), ElementsAre(21, 23, 24, FORM_ID_ALLY, 0, 0, 0));
+    EXPECT_THAT(column(forms, &HeroForm::pos), ElementsAre(6, 0, -1, 2, 4, 8, 10));
+}
+
+TEST_F(Updates, SpareHeroesAreGroupedByPictureWithoutTheTeamAndTheLocked) {
+    gameData.addHeroList(
+        json(R"([{"id":21, "filesign":"a"}, {"id":22, "filesign":"b"}, {"id":23, "filesign":"a"},
+                                  {"id":24, "filesign":"a", "inteam":2}, {"id":25, "filesign":"b"}])"));
+    GLUserData::setHeroLocked(25, true);
+
+    EXPECT_THAT(ids(gameData.getHeroListNoInteam()), ElementsAre(23, 21, 22));
+    GLUserData::setHeroLocked(25, false);
+    EXPECT_THAT(ids(gameData.getHeroListNoInteam()), ElementsAre(23, 21, 25, 22));
+}
+
+TEST_F(Updates, NamesAndPowers) {
+    gameData.addHero(json(R"({"id":21, "filesign":"a"})"));
+    EXPECT_EQ(gameData.getCardFilename(21), "hero_a_card.png");
+    EXPECT_EQ(gameData.getCardIconFilename(22), "hero__icon.png");
+
+    EXPECT_EQ(GameData::getUncommonPower("7"), 7);
+    for (const char* rarity : {"", "0", "8", "07"}) EXPECT_EQ(GameData::getUncommonPower(rarity), -1);
+    EXPECT_EQ(GameData::getCardPower("强化魂"), 2);
+    EXPECT_EQ(GameData::getCardPower("强化"), 100);
+}
+
+TEST_F(Updates, AFragmentCountReplacesTheOldOne) {
+    gameData.addChipList(json(R"({"id":51, "chip_id":5, "count":3, "chip_name":"old"})"));
+    gameData.addChipList(
+        json(R"([{"id":52, "chip_id":5, "count":7, "chip_name":"new"}, {"id":53, "chip_id":6}])"));
+    gameData.addChipList({});
+    gameData.editChip(json(R"({"id":53, "count":2})"));
+
+    EXPECT_THAT(column(gameData.chipList, &ChipItem::count), ElementsAre(7, 2));
+    EXPECT_EQ(gameData.chipList[0]->chip_name, "old");
+    gameData.delChip(51);
+    EXPECT_THAT(ids(gameData.chipList), ElementsAre(53));
+}
+
+TEST_F(Updates, OnlyAnItemListReplacesTheItems) {
+    gameData.createMainPropertyList(json(R"([{"id":5, "property_id":5}])"));
+    gameData.createPropertyList(json(R"([{"id":61, "property_id":5, "val":9}])"));
+
+    for (const char* noList : {"null", "false", R"("")"}) gameData.updateProperty(json(noList));
+    ASSERT_TRUE(GameData::FindProperty(ITEM_DRAW_TICKET));
+
+    gameData.updateProperty(json(R"([{"id":62, "property_id":13, "num":2, "val":9}])"));
+    EXPECT_FALSE(GameData::FindProperty(ITEM_DRAW_TICKET));
+    EXPECT_EQ(GameData::FindProperty(ITEM_DIMENSION_KEY)->num, 2);
+    EXPECT_EQ(GameData::FindProperty(ITEM_DIMENSION_KEY)->val, 0);
+
+    gameData.updateProperty(json("[]"));
+    EXPECT_THAT(gameData.propertyList, IsEmpty());
+}
+
+TEST_F(Updates, TasksChangeStateAreAddedAndAreRemoved) {
+    gameData.createTaskList(
+        json(R"([{"id":1, "state":-1, "title":"kept"}, {"id":2, "state":-1}, {"id":3, "state":1}])"));
+    gameData.editTaskList(json(R"([{"id":1, "state":0}, {"id":4, "state":-1, "title":"added"}])"));
+
+    EXPECT_THAT(ids(gameData.getTaskBySort()), ElementsAre(2, 4, 1));
+    EXPECT_THAT(column(gameData.taskList, &TaskData::title), ElementsAre("kept", "", "", "added"));
+
+    // The task right behind a removed one is not skipped.
+    gameData.addTaskList(json(R"({"id":4})"));
+    gameData.delTaskList(4);
+    EXPECT_THAT(ids(gameData.taskList), ElementsAre(1, 2, 3));
+}
+
+TEST_F(Updates, TheLastFormationInUseWinsAndNoneKeepsIt) {
+    gameData.createTroops(
+        json(R"([{"id":1, "isuse":1}, {"id":2, "isuse":"1", "troops_name":"雁行"}, {"id":3}])"));
+    gameData.createTroops(json(R"([{"id":3, "troops_name":"方圆"}])"));
+
+    EXPECT_EQ(gameData.playerData.usedTroopsId, 2);
+    EXPECT_EQ(gameData.playerData.usedTroopsName, "雁行");
+    EXPECT_EQ(gameData.getTroopsName(3), "方圆");
+    EXPECT_EQ(gameData.getTroopsName(2), "");
+}
+
+TEST_F(Updates, OnlyAnAllyAnswerThatParsesReplacesTheAllies) {
+    gameData.createFrightingFriend(R"({"state":true, "friend":[{"id":"71"}]})");
+    gameData.createFrightingFriend("<html>");
+    EXPECT_THAT(ids(gameData.fightingFriendList), ElementsAre(71));
+
+    gameData.createFrightingFriend(R"({"state":false})");
+    EXPECT_THAT(gameData.fightingFriendList, IsEmpty());
+}
+
+TEST_F(Updates, ActivitiesAreReplacedWithTheirStages) {
+    const Json::Value activities = json(R"([{"id":1, "dup":[{"id":"12"}, {"id":"11"}]}, {"id":2}])");
+    gameData.createActivity(activities);
+    gameData.createActivity(activities);
+
+    ASSERT_THAT(ids(gameData.activityList), ElementsAre(1, 2));
+    EXPECT_THAT(ids(gameData.activityList[0]->dup), ElementsAre(12, 11));
+}
+
+}  // namespace
+}  // namespace vaskor
