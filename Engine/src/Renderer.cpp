@@ -96,21 +96,28 @@ bool Renderer::shows(const Quad& quad) const {
 // A quad is expressed as a turned rectangle, which loses any shear, because the software renderer's
 // triangles crash on large quads and mirror turned frames.
 Renderer::Call Renderer::place(const Quad& quad) const {
-    Call call;
+    const SDL_FRect box = software_ ? snapped(boundsOf(quad)) : boundsOf(quad);
     if (isUpright(quad)) {
-        call.target = boundsOf(quad);
-        call.flip = (quad.across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.down.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    } else {
-        const float width = std::hypot(quad.across.x, quad.across.y);
-        const float area = quad.across.x * quad.down.y - quad.across.y * quad.down.x;
-        const float height = width > 0 ? std::abs(area) / width : 0;
-        call.target = {quad.corner.x + (quad.across.x + quad.down.x - width) / 2,
-                       quad.corner.y + (quad.across.y + quad.down.y - height) / 2, width, height};
-        call.degrees = std::round(std::atan2(quad.across.y, quad.across.x) * 18000 / std::numbers::pi) / 100;
-        call.flip = area < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        return {.target = box,
+                .flip = (quad.across.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                        (quad.down.y < 0 ? SDL_FLIP_VERTICAL : 0)};
     }
-    if (software_) call.target = snapped(call.target);
-    return call;
+    if (isUpright({quad.corner, quad.down, quad.across})) {
+        // A quarter turn about a corner stays on whole pixels, which one about the centre may not.
+        return {.target = {box.x + box.w, box.y, box.h, box.w},
+                .degrees = 90,
+                .pivot = SDL_FPoint{},
+                .flip = (quad.across.y < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                        (quad.down.x > 0 ? SDL_FLIP_VERTICAL : 0)};
+    }
+    const float width = std::hypot(quad.across.x, quad.across.y);
+    const float area = quad.across.x * quad.down.y - quad.across.y * quad.down.x;
+    const float height = width > 0 ? std::abs(area) / width : 0;
+    const SDL_FRect target{quad.corner.x + (quad.across.x + quad.down.x - width) / 2,
+                           quad.corner.y + (quad.across.y + quad.down.y - height) / 2, width, height};
+    return {.target = software_ ? snapped(target) : target,
+            .degrees = std::atan2(quad.across.y, quad.across.x) * 180 / std::numbers::pi,
+            .flip = area < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
 }
 
 void Renderer::copy(const SharedTexture& texture, const SDL_Rect& source, const Quad& quad, SDL_Color color,
@@ -152,8 +159,8 @@ void Renderer::execute(const Call& call) {
     SDL_SetTextureColorMod(texture, red, green, blue);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_SetTextureBlendMode(texture, call.blend);
-    SDL_RenderCopyExF(device, texture, &call.source, &call.target, call.degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(call.flip));
+    SDL_RenderCopyExF(device, texture, &call.source, &call.target, call.degrees,
+                      call.pivot ? &*call.pivot : nullptr, static_cast<SDL_RendererFlip>(call.flip));
 }
 
 std::vector<std::uint32_t> Renderer::readPixels() const {

@@ -54,6 +54,7 @@ private:
         SDL_Rect source{};
         SDL_FRect target{};
         double degrees = 0;
+        std::optional<SDL_FPoint> pivot{};  ///< The centre when there is none.
         int flip = SDL_FLIP_NONE;
         SDL_Color color{};
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

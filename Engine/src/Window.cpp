@@ -39,6 +39,9 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
             // Only the frame loop would hear of a signal that SDL caught.
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!SDL_getenv("WAYLAND_DISPLAY")) {
+            // Merely trying Wayland would print its own complaint.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
         started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
