@@ -61,16 +61,16 @@ public:
     NavButton backTo(int viewId);
 
     // Both replace the title; an empty one leaves the screen without.
-    void createTitleNameSprite(const std::string& picture);
+    void createTitleNameSprite(const std::string& name);
     void createTitleNameLabel(const std::string& text);
 
     // The page box at the lower left and the count box at the lower right. Each appears with its first text.
     void LeftMsg(const std::string& text);
     void RightMsg(const std::string& text);
-    // "2/5" in the page box; `page` counts from 0.
-    void showPage(int page, int pageCount);
+    // "2/5" in the page box, for a list of `rowCount` rows; `page` counts from 0.
+    void showPage(int page, std::size_t rowCount);
     // "所持数:12/40" in the count box.
-    void showHeld(int count, int limit);
+    void showHeld(std::size_t count, int limit);
     // Moves a box that exists.
     void SetLeftMsgPos(Point at);
     void SetRightMsgPos(Point at);
@@ -102,7 +102,7 @@ public:
     static std::string getLeaderSkillName(const std::string& name, int level);
     // The badge of an area or a stage in that state.
     static Ref<Sprite> getDupType(int state);
-    // At most 80 characters, followed by "..." when the text was longer.
+    // The first 80 characters or so, followed by "..." when the text was longer.
     static std::string shortStr(const std::string& text);
     // Endless bobbing around the place where the card is now.
     static Action cardAction(const Node& card);
@@ -118,7 +118,7 @@ public:
     Ref<Sprite> headerBar;
 
 private:
-    Ref<MenuItem> addNavButton(const NavButton& button, Point at, int tag);
+    Ref<MenuItem> addNavButton(const NavButton& wanted, Point at, int tag);
     void setTitle(Ref<Node> title);
     void handOverTo(const Ref<Node>& next);
 

@@ -15,7 +15,7 @@ public:
     void onEnter() override;
 
     // Opens the screen of the button's tag; 0 is the hero list.
-    void MenuItemSel(Node& button);
+    void MenuItemSel(Node& sender);
 
     // Opens the sort popup over the hub. The handler receives the tapped button, whose tag is a HeroSortKind,
     // and closes the popup itself.
