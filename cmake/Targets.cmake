@@ -13,13 +13,11 @@ function(vaskor_sources variable folder)
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
-# vaskor_precompiled_header(<name> HEADERS <header>... USES <target>...): compiled once, for many targets.
-function(vaskor_precompiled_header name)
-    cmake_parse_arguments(arg "" "" "HEADERS;USES" ${ARGN})
+# vaskor_precompiled_header(<name> <header> [<target>...]): compiled once, for many targets.
+function(vaskor_precompiled_header name header)
     add_library(${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/pch/Empty.cpp)
-    list(TRANSFORM arg_HEADERS PREPEND ${PROJECT_SOURCE_DIR}/cmake/pch/)
-    target_precompile_headers(${name} PRIVATE ${arg_HEADERS})
-    target_link_libraries(${name} PRIVATE base ${arg_USES})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${header})
+    target_link_libraries(${name} PRIVATE base ${ARGN})
 endfunction()
 
 # vaskor_library(<name> <OBJECT|STATIC> <folder> PCH <header> [FLAT] [USES <target>...])
@@ -61,4 +59,4 @@ target_compile_definitions(build-paths INTERFACE
     VASKOR_FONT_FILE="${VASKOR_FONT_FILE}")
 
 add_library(sanitizer-defaults OBJECT EXCLUDE_FROM_ALL cmake/SanitizerDefaults.cpp)
-vaskor_precompiled_header(pch-base HEADERS Base.h)
+vaskor_precompiled_header(pch-base Base.h)
