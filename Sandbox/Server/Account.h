@@ -1,0 +1,188 @@
+// All that the server remembers of one player. This is plain data: the rules that change it are in
+// Inventory.h and Progress.h. A member is saved by naming it in its struct's SANDBOX_FIELDS.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "Kinds.h"
+
+namespace sandbox {
+
+/// Seconds since 1970.
+using Time = std::int64_t;
+
+inline constexpr int kNotInTeam = -1;
+
+struct Hero {
+    int id = 0;
+    int kind = 0;
+    int rarity = 1;
+    int level = 1;
+    int exp = 0;     ///< within the level
+    int breaks = 0;  ///< each raises the level limit
+    int activeSkillLevel = 1;
+    int leaderSkill = 0;
+    int leaderSkillLevel = 1;
+    std::array<int, kEquipmentSlots> worn{};  ///< equipment record ids; 0: none
+    int place = kNotInTeam;                   ///< the board position: 0, 2, ... 10
+    SANDBOX_FIELDS(id, kind, rarity, level, exp, breaks, activeSkillLevel, leaderSkill, leaderSkillLevel,
+                   worn, place)
+
+    bool inTeam() const { return place != kNotInTeam; }
+};
+
+struct Equipment {
+    int id = 0;
+    int kind = 0;
+    int strengthening = 0;
+    SANDBOX_FIELDS(id, kind, strengthening)
+};
+
+/// Items of one kind, or fragments of one hero kind.
+struct Stack {
+    int id = 0;
+    int kind = 0;
+    int count = 0;
+    SANDBOX_FIELDS(id, kind, count)
+};
+
+/// Stamina or war will. It regenerates up to its limit; refills may take it beyond.
+struct Gauge {
+    int value = 0;
+    Time since = 0;  ///< when the point now regenerating began
+    SANDBOX_FIELDS(value, since)
+};
+
+/// What starts afresh at local midnight.
+struct Daily {
+    int staminaBuys = 0;
+    int warWillBuys = 0;
+    int staminaWorships = 0;
+    int warWillWorships = 0;
+    int luckyDraws = 0;
+    int arenaFights = 0;
+    int arenaBuys = 0;
+    std::map<int, int> stageEntries;  ///< by activity stage
+    std::set<int> staminaGivenTo;
+    std::set<int> stoneGivenTo;
+    SANDBOX_FIELDS(staminaBuys, warWillBuys, staminaWorships, warWillWorships, luckyDraws, arenaFights,
+                   arenaBuys, stageEntries, staminaGivenTo, stoneGivenTo)
+};
+
+/// The days on which the player has played.
+struct Attendance {
+    int lastDay = 0;  ///< days since 1970, local time
+    int streak = 0;
+    int total = 0;
+    SANDBOX_FIELDS(lastDay, streak, total)
+};
+
+struct ExplorationEvent {
+    int type = 0;      ///< the protocol's event type
+    int miniGame = 0;  ///< for type 10: 1 the chests, 2 the dodge game
+    SANDBOX_FIELDS(type, miniGame)
+};
+
+struct Exploration {
+    int stage = 0;  ///< 0: none is in progress
+    int step = 0;
+    std::vector<ExplorationEvent> queued;  ///< met before any random event
+    SANDBOX_FIELDS(stage, step, queued)
+};
+
+/// The sets and keys are player ids.
+struct Social {
+    std::set<int> friends;
+    std::set<int> requestsFrom;
+    std::set<int> staminaFrom;
+    std::map<int, int> stonesFrom;  ///< the stone kind that waits to be collected
+    std::array<int, 3> wishes{};    ///< stone kinds; 0: none
+    bool unreadChat = false;
+    SANDBOX_FIELDS(friends, requestsFrom, staminaFrom, stonesFrom, wishes, unreadChat)
+};
+
+struct ArenaRecord {
+    int wins = 0;
+    int losses = 0;
+    int exploit = 0;
+    SANDBOX_FIELDS(wins, losses, exploit)
+};
+
+struct Order {
+    std::string id;
+    int offer = 0;
+    bool paid = false;
+    SANDBOX_FIELDS(id, offer, paid)
+};
+
+struct Payments {
+    int totalRmb = 0;
+    std::vector<Order> orders;
+    SANDBOX_FIELDS(totalRmb, orders)
+};
+
+/// The player's standing in the events of the activity hub.
+struct Events {
+    std::set<int> issuedMilestones;
+    bool sawActivityPage = false;
+    bool giftClaimed = false;
+    int invited = 0;
+    SANDBOX_FIELDS(issuedMilestones, sawActivityPage, giftClaimed, invited)
+};
+
+struct Account {
+    int id = 0;
+    std::string nickname;
+    bool computer = false;
+    bool inTutorial = false;
+    int lastRecordId = 0;
+    int level = 1;
+    int exp = 0;  ///< within the level
+    int coin = 0;
+    int ingot = 0;
+    int friendPoints = 0;
+    Gauge stamina;
+    Gauge warWill;
+
+    std::vector<Hero> heroes;
+    std::vector<Equipment> equipment;
+    std::vector<Stack> items;
+    std::vector<Stack> fragments;
+    int universalFragments = 0;
+    std::array<int, kStoneKinds> stones{};  ///< of kind 1 first
+    int boughtHeroPlaces = 0;
+    int boughtEquipmentPlaces = 0;
+    std::set<int> handbook;  ///< hero kinds ever owned
+    int freeSkillLessons = 0;
+
+    int leader = 0;  ///< a hero's record id
+    int allyPlace = 0;
+    int formation = 0;                   ///< the one in use
+    std::map<int, int> formationLevels;  ///< of the opened ones
+
+    std::map<int, int> stars;  ///< by cleared stage, of the battlefield and the exploration alike
+    std::vector<Task> tasks;
+    std::map<Goal, int> deeds;
+
+    Daily daily;
+    Attendance attendance;
+    Exploration exploration;
+    Social social;
+    ArenaRecord arena;
+    Payments payments;
+    Events events;
+
+    SANDBOX_FIELDS(id, nickname, computer, inTutorial, lastRecordId, level, exp, coin, ingot, friendPoints,
+                   stamina, warWill, heroes, equipment, items, fragments, universalFragments, stones,
+                   boughtHeroPlaces, boughtEquipmentPlaces, handbook, freeSkillLessons, leader, allyPlace,
+                   formation, formationLevels, stars, tasks, deeds, daily, attendance, exploration, social,
+                   arena, payments, events)
+
+    /// Of the current session. It is never saved, so a restart of the server ends every session.
+    std::string secureKey;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,31 @@
+// The server's whole state, which is also the content of the save file.
+#pragma once
+
+#include "Account.h"
+
+namespace sandbox {
+
+/// A way to sign in. It has no player until the nickname has been registered.
+struct Login {
+    std::string name;
+    std::string platformUser;  ///< empty for an account that was registered with a password
+    std::string passwordHash;  ///< of the password that the player chose, if any
+    std::string ticketHash;    ///< of the password that the last platform login handed out, if any
+    int player = 0;
+    SANDBOX_FIELDS(name, platformUser, passwordHash, ticketHash, player)
+};
+
+struct World {
+    std::vector<Login> logins;
+    std::map<int, Account> accounts;  ///< by player id; the computer players too
+    std::vector<int> arenaLadder;     ///< player ids, the best first
+    bool showNotices = false;         ///< the notice board at login and the activity page in the hub
+    SANDBOX_FIELDS(logins, accounts, arenaLadder, showNotices)
+
+    /// Refuses the request when there is no such player.
+    Account& player(int id);
+    /// From 1.
+    int rankOf(const Account& account) const;
+};
+
+}  // namespace sandbox
