@@ -2,6 +2,8 @@
 // program without a Java side sets the bridge's back end and the asset root and calls them directly.
 #pragma once
 
+#include <string>
+
 namespace vaskor::native {
 
 // On the main thread.
@@ -17,6 +19,12 @@ void nativeOnResume();
 void nativeShutdown();
 
 // From any thread.
+
+/// The platform is ready, so the start-up scene may check the packs.
+void nativeUpdateRes();
+
+/// The platform's login has finished.
+void nativeLogin(const std::string& sessionId, const std::string& userId);
 
 /// A payment page has returned.
 void nativeCheckPayOrder();

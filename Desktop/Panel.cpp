@@ -1,0 +1,73 @@
+#include "Panel.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kAboveTheGame = std::numeric_limits<int>::max();
+constexpr int kBeforeTheGame = std::numeric_limits<int>::min();
+constexpr float kCaptionSize = 28;
+
+}  // namespace
+
+Panel::Panel(const Rect& area) {
+    Node::setPosition(area.origin);
+    Node::setSize(area.size);
+}
+
+void Panel::show() {
+    listenForTouches(kBeforeTheGame, Swallow::Yes);
+    keeper_ = make<Node>();
+    keeper_->onEnter();
+    keeper_->schedule("follow the scene", 0, [this] { joinRunningScene(); });
+    joinRunningScene();
+}
+
+void Panel::dismiss() {
+    keeper_.reset();
+    removeFromParent();
+}
+
+void Panel::joinRunningScene() {
+    const Ref<Scene>& scene = director().runningScene();
+    if (scene && parent() != scene.get()) scene->add(ref(), {.z = kAboveTheGame});
+}
+
+bool Panel::handleTouchBegan(const Touch& touch) {
+    return hit(touch.location);
+}
+
+void Panel::handleTouchEnded(const Touch& touch) {
+    const auto clicked = std::ranges::find_if(hotSpots_, [&](const HotSpot& spot) {
+        return spot.area.contains(toLocal(touch.start)) && spot.area.contains(toLocal(touch.location));
+    });
+    if (clicked != hotSpots_.end()) clicked->action();
+}
+
+Ref<Node> Panel::addBox(const Rect& area, Color fill) {
+    return add(make<ColorLayer>(fill, area.size), area.origin);
+}
+
+Ref<Label> Panel::addText(const std::string& text, Point at, float fontSize, Color color, float width) {
+    auto label = add(make<Label>(text, fontSize, TextBox{.size = {width, 0}}), at);
+    label->setColor(color);
+    return label;
+}
+
+void Panel::addButton(const std::string& caption, const Rect& area, Color fill,
+                      std::function<void()> action) {
+    addBox(area, fill);
+    addText(caption, area.centre(), kCaptionSize, kWhite);
+    onClick(area, std::move(action));
+}
+
+void Panel::onClick(const Rect& area, std::function<void()> action) {
+    hotSpots_.push_back({area, std::move(action)});
+}
+
+}  // namespace desktop

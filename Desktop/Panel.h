@@ -1,0 +1,53 @@
+// The base of what the activity lays over the game. On a phone these are native views, so a panel uses none
+// of the game's art, takes its touches before the game does and stays up when the scene changes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace desktop {
+
+class Panel : public engine::Node {
+public:
+    /// Touches inside `area` never reach the game.
+    explicit Panel(const engine::Rect& area);
+
+    void show();
+    void dismiss();
+
+    bool handleTouchBegan(const engine::Touch& touch) override;
+    void handleTouchEnded(const engine::Touch& touch) override;
+
+protected:
+    static constexpr engine::Color kPaper{246, 243, 236};
+    static constexpr engine::Color kInk{44, 46, 54};
+    static constexpr engine::Color kFaintInk{112, 116, 128};
+    static constexpr engine::Color kAccent{38, 110, 196};
+
+    // All places are in the panel's own coordinates.
+    engine::Ref<engine::Node> addBox(const engine::Rect& area, engine::Color fill);
+    /// Centred on `at` and wrapped to `width`.
+    engine::Ref<engine::Label> addText(const std::string& text, engine::Point at, float fontSize,
+                                       engine::Color color, float width = 0);
+    void addButton(const std::string& caption, const engine::Rect& area, engine::Color fill,
+                   std::function<void()> action);
+    /// Areas that were added earlier are tried first.
+    void onClick(const engine::Rect& area, std::function<void()> action);
+
+private:
+    struct HotSpot {
+        engine::Rect area;
+        std::function<void()> action;
+    };
+
+    void joinRunningScene();
+
+    std::vector<HotSpot> hotSpots_;
+    /// Runs outside any scene, so that its timer outlives the scene that the panel is in.
+    engine::Ref<engine::Node> keeper_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,23 @@
+// Stands in for the platform's payment page: it shows an order and asks whether to pay. No money is involved.
+#pragma once
+
+#include "Panel.h"
+
+namespace desktop {
+
+struct Order {
+    std::string id;
+    std::string subject;
+    std::string description;
+    float price = 0;
+    /// Where the platform reports a payment to the game server.
+    std::string callbackUrl;
+};
+
+class PaymentPanel : public Panel {
+public:
+    /// Either button dismisses the panel; only the pay button calls `pay`.
+    PaymentPanel(const Order& order, std::function<void()> pay);
+};
+
+}  // namespace desktop

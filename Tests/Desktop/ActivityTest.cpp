@@ -1,0 +1,113 @@
+#include "Activity.h"
+
+#include <gmock/gmock.h>
+
+#include "GLSys.h"
+#include "Md5.h"
+#include "QMWebView.h"
+#include "SceneTest.h"
+#include "Server/Server.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+/// An activity of the test's own takes the place of the device's, to see what it tells the game.
+class ActivityTest : public SceneTest {
+protected:
+    void pay(const std::string& callbackUrl) {
+        GLSys::callActivity("kp27_pay",
+                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;FLjava/lang/String;)V",
+                            {"order-1", "300元宝", "充值300元宝", 30.0F, callbackUrl});
+    }
+
+    /// A button of the game that fills the screen.
+    void addGameButton() {
+        auto menu = scene().add(make<Menu>());
+        menu->add(
+            MenuItem::create(make<Layer>(), nullptr, Handler::unbound([this] { heard.push_back("game"); })),
+            kScreenCentre);
+    }
+
+    std::vector<std::string> heard;
+    desktop::Activity own{
+        {.server = "http://example.test/", .data = "/data", .user = "ada"},
+        {.loggedIn = [this](const std::string&, const std::string& user) { heard.push_back(user); },
+         .paymentReturned = [this] { heard.push_back("paid"); },
+         .openPage = [this](const std::string& url) { heard.push_back(url); }}};
+};
+
+TEST_F(ActivityTest, AnswersTheGamesQuestions) {
+    EXPECT_EQ(GLSys::getTempDir(), "/data/");
+    EXPECT_EQ(GLSys::getAccountUrl(), "http://example.test/");
+    EXPECT_EQ(GLSys::getResUpdateUrl(), "http://example.test/res/list");
+    EXPECT_EQ(GLSys::getDownloadUrl(), "http://example.test/res/");
+    EXPECT_NE(GLSys::getImei(), "");
+
+    const auto digest = [](const char* name) {
+        return GLSys::callActivity("getMd5ByFile", "(Ljava/lang/String;)Ljava/lang/String;", {name})
+            .value()
+            .text();
+    };
+    EXPECT_EQ(digest("res.main.rzp"), md5OfPath(VASKOR_ASSETS_DIR "/res.main.rzp"));
+    EXPECT_EQ(digest("../assets/res.main.rzp"), "");
+}
+
+TEST_F(ActivityTest, LoginFinishesAfterTheCallThatStartsIt) {
+    GLSys::callActivity("accountLogin", "()V");
+    EXPECT_THAT(heard, testing::IsEmpty());
+    step();
+    EXPECT_THAT(heard, ElementsAre("ada"));
+}
+
+TEST_F(ActivityTest, WebViewCoversItsRectangleUntilRemovedWhateverTheScene) {
+    const WebViewRect box = GLSys::getWebViewPoint(580, 540, 45);
+    QMWebView page;
+    page.showWebView("http://example.test/help", box);
+    director().replaceScene(make<Scene>());
+    step(2);
+    addGameButton();
+    snap("web-panel");
+
+    // The device's y runs down, so the offset moves the box down: it spans y 165 to 705.
+    tap(320, 170);
+    tap(320, 710);
+    page.removeWebView();
+    tap(320, 170);
+    EXPECT_THAT(heard, ElementsAre("http://example.test/help", "game", "game"));
+    EXPECT_FALSE(shows("example.test"));
+}
+
+TEST_F(ActivityTest, OnlyASettledPaymentIsReported) {
+    const std::string callback = server().url() + "pay";
+    addGameButton();
+
+    pay(callback);
+    expect("30.00 元");
+    snap("payment-panel");
+    tap(10, 10);
+    press("取消支付");
+    EXPECT_THAT(server().requests("pay"), testing::IsEmpty());
+
+    server().replaceAnswer("pay", "", 404);
+    pay(callback);
+    press("确认支付");
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    server().replaceAnswer("pay", "success");
+    pay(callback);
+    press("确认支付");
+    EXPECT_THAT(heard, ElementsAre("paid"));
+    EXPECT_EQ(server().requests("pay").back().body, "order_id=order-1");
+    EXPECT_FALSE(shows("支付"));
+}
+
+TEST(BrowserTest, RefusesAnythingButWebAddresses) {
+    for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript:alert(1)", ""}) {
+        EXPECT_FALSE(desktop::openInBrowser(url)) << url;
+    }
+}
+
+}  // namespace
+}  // namespace vaskor

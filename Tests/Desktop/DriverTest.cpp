@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "GLJson.h"
+#include "SceneTest.h"
+#include "Script.h"
+#include "Server/Server.h"
+#include "engine/Clock.h"
+#include "engine/EditBox.h"
+#include "engine/Http.h"
+#include "engine/ScrollView.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+using DriverTest = SceneTest;
+
+Ref<Label> label(const char* text) {
+    return make<Label>(text, 24);
+}
+
+TEST_F(DriverTest, SeesOnlyWhatAPlayerCould) {
+    scene().add(label("shadow"), {101, 499});
+    scene().add(label("shadow"), {100, 500});
+    scene().add(label("off screen"), {900, 500});
+    scene().add(label("faded"), {100, 300})->setOpacity(0);
+    scene().add(make<Node>(), {.visible = false})->add(label("hidden"), {100, 200});
+    auto window = scene().add(ScrollView::create({200, 100}, ScrollView::Axis::Vertical, make<Layer>()));
+    window->content()->add(label("inside"), {100, 50});
+    window->content()->add(label("clipped"), {100, 150});
+
+    EXPECT_THAT(texts(), ElementsAre("shadow", "inside"));
+}
+
+TEST_F(DriverTest, TargetsTellNamesakesApart) {
+    scene().add(label("second row"), {100, 400});
+    scene().add(label("buy"), {500, 390});
+    scene().add(label("buy all"), {150, 300});
+    scene().add(label("buy"), {.at = Point(500, 500), .z = -1});
+
+    const auto rowOf = [this](const Target& target) { return std::round(expect(target).middle.y); };
+    EXPECT_EQ(rowOf("buy"), 300);
+    EXPECT_EQ(rowOf(Target("buy").exactly()), 390);
+    EXPECT_EQ(rowOf(Target("buy").nth(0)), 500);
+    EXPECT_EQ(rowOf(Target("buy").near("second row")), 390);
+    EXPECT_EQ(rowOf(Target("buy").within({0, 450, 640, 100})), 500);
+    EXPECT_FALSE(shows(Target("buy").nth(3)));
+}
+
+TEST_F(DriverTest, ClockWaitsForTransfersUnlessTheyAreHeldBack) {
+    int answers = 0;
+    const auto request = [&] { http::send({.url = server().url() + "res/list"}, [&](auto&) { ++answers; }); };
+
+    server().delayAnswer("res/list", std::chrono::milliseconds(50));
+    request();
+    step();
+    EXPECT_EQ(answers, 1);
+
+    const std::time_t before = currentTime();
+    server().holdAnswer("res/list");
+    request();
+    wait(5);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(currentTime() - before, 5);
+
+    server().releaseAnswers();
+    step();
+    EXPECT_EQ(answers, 2);
+}
+
+class ScriptTest : public testing::Test {
+protected:
+    ScriptTest() {
+        director().replaceScene(make<Scene>());
+        player.step();
+    }
+
+    std::vector<Json::Value> run(const std::string& script, bool passes) {
+        std::istringstream in(script);
+        std::stringstream out;
+        EXPECT_EQ(driver::runScript(player, in, out), passes) << out.str();
+        std::vector<Json::Value> replies;
+        for (std::string line; std::getline(out, line);) replies.push_back(GLJson::parseJson(line));
+        return replies;
+    }
+
+    driver::Driver player{{}};
+};
+
+TEST_F(ScriptTest, PlaysAndReports) {
+    Scene& scene = *director().runningScene();
+    auto box =
+        scene.add(make<EditBox>(Size{300, 60}, nullptr, EditOptions{.placeholder = "昵称"}), {320, 600});
+    scene.after(3, [&] { scene.add(label("later on"), {100, 200}); });
+    const std::string file = player.dataFolder() / "a shot.png";
+
+    const auto replies =
+        run("# a comment\n\npress 昵称\ntype 你好 a\nexpect later on\nshot " + file + "\ndump", true);
+
+    ASSERT_EQ(replies.size(), 5U);
+    EXPECT_EQ(box->text(), "你好 a");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    const Json::Value& texts = replies.back()["texts"];
+    EXPECT_EQ(texts[texts.size() - 1], GLJson::parseJson(R"({"text": "later on", "x": 100.0, "y": 200.0})"));
+    EXPECT_EQ(replies.back()["nodes"], Node::liveCount());
+}
+
+TEST_F(ScriptTest, ABadCommandIsAnsweredAndTheRestStillRun) {
+    for (const std::string bad :
+         {"jump", "tap 1", "tap 1 2 3", "wait x", "wait -1", "wait 1e30", "press", "dump all",
+          "press nothing", "expect nothing", "type text", "shot /no/such/folder/a.png"}) {
+        const auto replies = run(bad + "\nwait 0.1", false);
+        ASSERT_EQ(replies.size(), 2U) << bad;
+        EXPECT_EQ(replies[0]["ok"], false) << bad;
+        EXPECT_NE(replies[0]["error"].asString(), "") << bad;
+        EXPECT_EQ(replies[1]["ok"], true) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace vaskor

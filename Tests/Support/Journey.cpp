@@ -1,0 +1,40 @@
+#include "Journey.h"
+
+#include <fmt/format.h>
+
+#include "SignIn.h"
+
+namespace vaskor {
+
+void Journey::launch(const std::string& user) {
+    quit();
+    activity().setUser(user);
+    device().launch();
+    step();
+}
+
+void Journey::launchToLoginFace(const std::string& user, driver::Caller caller) {
+    launch(user);
+    driver::reachLoginFace(*this, caller);
+}
+
+void Journey::loginAs(const std::string& user, driver::Caller caller) {
+    server().account(user);
+    launchToLoginFace(user, caller);
+    driver::enterHub(*this, caller);
+}
+
+Ref<Node> Journey::awaitView(int viewId, driver::Caller caller) {
+    if (!runUntil([&] { return view(viewId) != nullptr; }, kPatience)) {
+        fail(fmt::format("view {} did not open", viewId), caller);
+    }
+    return view(viewId);
+}
+
+Json::Value Journey::lastRequest(const std::string& command, driver::Caller caller) {
+    const auto requests = server().requests(command);
+    if (requests.empty()) fail(command + " was never sent", caller);
+    return requests.back().values;
+}
+
+}  // namespace vaskor
