@@ -10,5 +10,5 @@ extern "C" const char* __lsan_default_options() {
 
 // These system libraries keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libdbus\nleak:libX11\n";
+    return "leak:libfontconfig\nleak:libdbus\nleak:libX11\nleak:libjvm.so\n";
 }

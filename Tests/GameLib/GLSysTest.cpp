@@ -1,0 +1,99 @@
+// The activity's getters, the web view and the cut of texts.
+#include "GLSys.h"
+
+#include "BareDevice.h"
+#include "Common.h"
+#include "QMWebView.h"
+
+namespace vaskor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using Getters = BareDevice;
+
+TEST_F(Getters, AMissingMethodGivesTheEmptyValue) {
+    EXPECT_EQ(GLSys::getTempDir(), writable.path().string() + "/");
+    answer("getDebug", "()I", 2);
+    EXPECT_FALSE(GLSys::getDebug());
+    answer("getDebug", "()I", 1);
+    EXPECT_TRUE(GLSys::getDebug());
+
+    EXPECT_EQ(GLSys::getChannel(), "");
+    EXPECT_EQ(GLSys::getImei(), "");
+    java->remove(kJNIPakageName, "getInstance");
+    EXPECT_FALSE(GLSys::getDebug());
+    EXPECT_EQ(GLSys::getTempDir(), "");
+    EXPECT_THAT(logged.lines, ElementsAre("no this function.", "start load java imei."));
+}
+
+class WebPage : public BareDevice {
+protected:
+    WebPage() {
+        java->defineInstanceGetter(kJNIPakageName, "getJavaActivity");
+        record("displayWebView", "(IIII)V");
+        record("updateURL", "(Ljava/lang/String;)V");
+        record("removeWebView", "()V");
+    }
+
+    void record(const std::string& method, const char* signature) {
+        java->define({kJNIPakageName, method, signature}, [this, method](const java::Arguments& arguments) {
+            std::string& call = calls.emplace_back(method);
+            for (const auto& value : arguments) {
+                call += " " + (value.text().empty() ? std::to_string(value.integer()) : value.text());
+            }
+            return java::Value();
+        });
+    }
+
+    QMWebView view;
+    std::vector<std::string> calls;
+};
+
+TEST_F(WebPage, ItsBoxIsCentredAndScaledByTheScreensWidth) {
+    director().setFrameSize({720, 1280});
+    EXPECT_THAT(GLSys::getWebViewPoint(480, 400, 0), FieldsAre(90, 415, 540, 450));
+    director().setFrameSize({1536, 2048});
+    EXPECT_THAT(GLSys::getWebViewPoint(480, 400, -10),
+                FieldsAre(testing::FloatEq(192), testing::FloatEq(520), 1152, testing::FloatEq(960)));
+}
+
+TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlaced) {
+    view.showWebView("HTTPS://example.com/公告", {1.9f, -2.9f, 30.5f, 40});
+    view.removeWebView();
+    java->remove(kJNIPakageName, "displayWebView");
+    view.showWebView("http://example.com/", {});
+
+    EXPECT_THAT(calls, ElementsAre("displayWebView 1 -2 30 40", "updateURL HTTPS://example.com/公告",
+                                   "removeWebView", "updateURL http://example.com/"));
+    EXPECT_THAT(logged.lines, Contains("jni:displayWebView 函数不存在"));
+}
+
+TEST_F(WebPage, OnlyHttpAndHttpsAreShown) {
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:alert('http://')", "httpx://a", "&w=1", ""}) {
+        view.showWebView(address, {});
+    }
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST(TextCut, KeepsOneCharacterMoreThanTheLimitAndNeverSplitsOne) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"一二三四五六", 3, "一二三四"},
+        {"一二三", 3, "一二三"},
+        {"abcdef", 3, "abcd"},
+        {"abcé!", 3, "abcé"},
+        {"abc😀!", 3, "abc😀"},
+        {"abc\xe4\xb8", 3, "abc\xe4"},
+        {"abc", 2, ""},
+        {"ab", 2, "ab"},
+        {"abc", -1, ""},
+    };
+    for (const auto& [text, limit, kept] : cases)
+        EXPECT_EQ(GLSys::utf8StringCut(text, limit), kept.size()) << text;
+}
+
+}  // namespace
+}  // namespace vaskor
