@@ -46,8 +46,9 @@ private:
     }
 };
 
+template <int viewId>
 Ref<GlobalView> closed() {
-    return makeScreen<ClosedView>(TAG_VIEW_DEFAULT);
+    return makeScreen<ClosedView>(viewId);
 }
 
 // The route to `Screen::create(args...)`.
@@ -65,73 +66,73 @@ constexpr Route kRoutes[] = {
     {VIEW_BAG, to<bagView>},
 
     // Hub
-    {VIEW_MAIN, closed},
-    {VIEW_TASKS, closed},
-    {VIEW_PROFILE, closed},
-    {VIEW_SYSTEM, closed},
-    {VIEW_SETTINGS, closed},
-    {VIEW_HELP, closed},
-    {VIEW_FAQ, closed},
-    {VIEW_STRATEGY, closed},
-    {VIEW_BIND_ACCOUNT, closed},
-    {VIEW_OLD_ITEM_LIST, closed},
-    {VIEW_OLD_EQUIP_LIST, closed},
+    {VIEW_MAIN, closed<VIEW_MAIN>},
+    {VIEW_TASKS, closed<VIEW_TASKS>},
+    {VIEW_PROFILE, closed<VIEW_PROFILE>},
+    {VIEW_SYSTEM, closed<VIEW_SYSTEM>},
+    {VIEW_SETTINGS, closed<VIEW_SETTINGS>},
+    {VIEW_HELP, closed<VIEW_HELP>},
+    {VIEW_FAQ, closed<VIEW_FAQ>},
+    {VIEW_STRATEGY, closed<VIEW_STRATEGY>},
+    {VIEW_BIND_ACCOUNT, closed<VIEW_BIND_ACCOUNT>},
+    {VIEW_OLD_ITEM_LIST, closed<VIEW_OLD_ITEM_LIST>},
+    {VIEW_OLD_EQUIP_LIST, closed<VIEW_OLD_EQUIP_LIST>},
 
     // Heroes
-    {VIEW_BAG_LIST, closed},
-    {VIEW_HERO_SELL, closed},
-    {VIEW_EQUIP_SELL, closed},
-    {VIEW_FRAGMENTS, closed},
-    {VIEW_COMPOUND, closed},
-    {VIEW_HANDBOOK, closed},
-    {VIEW_LEARN_SKILL, closed},
-    {VIEW_LEARN_SKILL_HERO, closed},
+    {VIEW_BAG_LIST, closed<VIEW_BAG_LIST>},
+    {VIEW_HERO_SELL, closed<VIEW_HERO_SELL>},
+    {VIEW_EQUIP_SELL, closed<VIEW_EQUIP_SELL>},
+    {VIEW_FRAGMENTS, closed<VIEW_FRAGMENTS>},
+    {VIEW_COMPOUND, closed<VIEW_COMPOUND>},
+    {VIEW_HANDBOOK, closed<VIEW_HANDBOOK>},
+    {VIEW_LEARN_SKILL, closed<VIEW_LEARN_SKILL>},
+    {VIEW_LEARN_SKILL_HERO, closed<VIEW_LEARN_SKILL_HERO>},
 
     // Team
-    {VIEW_TEAM, closed},
-    {VIEW_SELECT_LEADER, closed},
-    {VIEW_SELECT_MEMBER, closed},
-    {VIEW_FORMATIONS, closed},
-    {VIEW_OLD_FORMATIONS, closed},
-    {VIEW_BATTLEFIELD, closed},
-    {VIEW_ELITE, closed},
+    {VIEW_TEAM, closed<VIEW_TEAM>},
+    {VIEW_SELECT_LEADER, closed<VIEW_SELECT_LEADER>},
+    {VIEW_SELECT_MEMBER, closed<VIEW_SELECT_MEMBER>},
+    {VIEW_FORMATIONS, closed<VIEW_FORMATIONS>},
+    {VIEW_OLD_FORMATIONS, closed<VIEW_OLD_FORMATIONS>},
+    {VIEW_BATTLEFIELD, closed<VIEW_BATTLEFIELD>},
+    {VIEW_ELITE, closed<VIEW_ELITE>},
 
     // Exploration
-    {VIEW_EXPLORE, closed},
-    {VIEW_EXPLORE_AREAS, closed},
+    {VIEW_EXPLORE, closed<VIEW_EXPLORE>},
+    {VIEW_EXPLORE_AREAS, closed<VIEW_EXPLORE_AREAS>},
 
     // Contests
-    {VIEW_CONTEST, closed},
-    {VIEW_ARENA, closed},
-    {VIEW_ARENA_REWARDS, closed},
-    {VIEW_TEAM_BOSS_LIST, closed},
-    {VIEW_TEAM_BOSS_HEROES, closed},
-    {VIEW_TEAM_BOSS_RECORDS, closed},
-    {VIEW_GATE_LIST, closed},
-    {VIEW_GATE_CREATE, closed},
-    {VIEW_GATE_CREATE_SURE, closed},
-    {VIEW_GATE_FRIENDS, closed},
-    {VIEW_GATE_STATUS, closed},
+    {VIEW_CONTEST, closed<VIEW_CONTEST>},
+    {VIEW_ARENA, closed<VIEW_ARENA>},
+    {VIEW_ARENA_REWARDS, closed<VIEW_ARENA_REWARDS>},
+    {VIEW_TEAM_BOSS_LIST, closed<VIEW_TEAM_BOSS_LIST>},
+    {VIEW_TEAM_BOSS_HEROES, closed<VIEW_TEAM_BOSS_HEROES>},
+    {VIEW_TEAM_BOSS_RECORDS, closed<VIEW_TEAM_BOSS_RECORDS>},
+    {VIEW_GATE_LIST, closed<VIEW_GATE_LIST>},
+    {VIEW_GATE_CREATE, closed<VIEW_GATE_CREATE>},
+    {VIEW_GATE_CREATE_SURE, closed<VIEW_GATE_CREATE_SURE>},
+    {VIEW_GATE_FRIENDS, closed<VIEW_GATE_FRIENDS>},
+    {VIEW_GATE_STATUS, closed<VIEW_GATE_STATUS>},
 
     // Social
-    {VIEW_SOCIAL, closed},
-    {VIEW_FRIENDS, closed},
-    {VIEW_FRIEND_ADD, closed},
-    {VIEW_CHAT, closed},
-    {VIEW_STONE_GIVE, closed},
-    {VIEW_STONE_RECEIVED, closed},
-    {VIEW_STONE_WISH, closed},
+    {VIEW_SOCIAL, closed<VIEW_SOCIAL>},
+    {VIEW_FRIENDS, closed<VIEW_FRIENDS>},
+    {VIEW_FRIEND_ADD, closed<VIEW_FRIEND_ADD>},
+    {VIEW_CHAT, closed<VIEW_CHAT>},
+    {VIEW_STONE_GIVE, closed<VIEW_STONE_GIVE>},
+    {VIEW_STONE_RECEIVED, closed<VIEW_STONE_RECEIVED>},
+    {VIEW_STONE_WISH, closed<VIEW_STONE_WISH>},
 
     // Shop
-    {VIEW_STORE, closed},
-    {VIEW_ITEM_SHOP, closed},
-    {VIEW_INGOT_DRAW, closed},
-    {VIEW_FRIENDSHIP_DRAW, closed},
-    {VIEW_RECHARGE, closed},
+    {VIEW_STORE, closed<VIEW_STORE>},
+    {VIEW_ITEM_SHOP, closed<VIEW_ITEM_SHOP>},
+    {VIEW_INGOT_DRAW, closed<VIEW_INGOT_DRAW>},
+    {VIEW_FRIENDSHIP_DRAW, closed<VIEW_FRIENDSHIP_DRAW>},
+    {VIEW_RECHARGE, closed<VIEW_RECHARGE>},
 
     // Activities
-    {VIEW_ACTIVITIES, closed},
-    {VIEW_ACTIVITY_STAGES, closed},
+    {VIEW_ACTIVITIES, closed<VIEW_ACTIVITIES>},
+    {VIEW_ACTIVITY_STAGES, closed<VIEW_ACTIVITY_STAGES>},
 };
 
 }  // namespace
@@ -163,15 +164,15 @@ void paymentPageReturned() {}
 // Heroes
 
 Ref<GlobalView> createBagList(BagListMode) {
-    return closed();
+    return closed<VIEW_BAG_LIST>();
 }
 
 void openHeroDetail(Node&, const Ref<HeroData>&) {
-    _MainFrameView.add(closed(), {.z = Z_HERO_DETAIL});
+    _MainFrameView.add(closed<VIEW_HERO_DETAIL>(), {.z = Z_HERO_DETAIL});
 }
 
 void openEquipDetail(const Ref<EquipData>&, Node&) {
-    _MainFrameView.add(closed(), {.z = Z_EQUIP_DETAIL});
+    _MainFrameView.add(closed<VIEW_EQUIP_DETAIL>(), {.z = Z_EQUIP_DETAIL});
 }
 
 // Team

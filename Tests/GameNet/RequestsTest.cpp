@@ -2,6 +2,7 @@
 #include "ClientTest.h"
 #include "GLSys.h"
 #include "GLUserData.h"
+#include "GameData.h"
 #include "engine/Codec.h"
 
 #include <fmt/core.h>
