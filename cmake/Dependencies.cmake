@@ -10,7 +10,8 @@ pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(Cli REQUIRED IMPORTED_TARGET CLI11)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo cairo-ft freetype2)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo freetype2)
+pkg_check_modules(Jpeg REQUIRED IMPORTED_TARGET libjpeg)
 
 # The mixer's optional back ends pass on feature macros, which would clash with the precompiled headers.
 set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
