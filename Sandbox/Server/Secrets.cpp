@@ -4,6 +4,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <stdexcept>
 
@@ -48,6 +49,12 @@ std::string hashPassword(const std::string& password) {
 
 bool matchesHash(const std::string& password, const std::string& hash) {
     return !hash.empty() && sameSecret(saltedHash(password, hash.substr(0, kSaltDigits)), hash);
+}
+
+std::string hashToken(const std::string& token) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), bytesOf(digest));
+    return toHex(digest);
 }
 
 bool sameSecret(const std::string& one, const std::string& other) {

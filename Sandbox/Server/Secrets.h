@@ -16,6 +16,9 @@ std::string hashPassword(const std::string& password);
 /// Nothing matches an empty hash.
 bool matchesHash(const std::string& password, const std::string& hash);
 
+/// For a long random token, which cannot be guessed and so needs neither salt nor a slow hash.
+std::string hashToken(const std::string& token);
+
 /// A comparison whose duration does not tell where the two differ.
 bool sameSecret(const std::string& one, const std::string& other);
 

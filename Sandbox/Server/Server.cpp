@@ -2,13 +2,13 @@
 
 #include "Catalogue.h"
 #include "Files.h"
-#include "Game.h"
 #include "HttpListener.h"
-#include "Payload.h"
+#include "Logins.h"
 #include "Progress.h"
+#include "RequestBody.h"
 #include "Serialisation.h"
-#include "SignIn.h"
 #include "Wiretap.h"
+#include "WorldKeeper.h"
 
 namespace sandbox {
 namespace {
@@ -72,16 +72,16 @@ HttpResponse download(const std::filesystem::path& assets, const std::string& pa
 struct Server::Parts {
     std::filesystem::path assets;
     HttpListener listener;
-    Game game;
+    WorldKeeper keeper;
     Wiretap wiretap;
 
     explicit Parts(const ServerOptions& options)
         : assets(options.assetsDir),
           listener(options.port),
-          game(options.dataDir, options.seed, options.clock, listener.url()) {}
+          keeper(options.dataDir, options.seed, options.clock, listener.url()) {}
 
     HttpResponse answer(const Page& page, const Json::Value& values) {
-        const Json::Value json = game.answer(Request(values), [&](Visit& visit) {
+        const Json::Value json = keeper.answer(Request(values), [&](Visit& visit) {
             require(values.isObject(), "请求格式错误");
             return page.handle(visit);
         });
@@ -117,7 +117,7 @@ struct Server::Parts {
         return response;
     }
 
-    void edit(const std::function<void(Visit&)>& work) { game.transact(Request({}), work); }
+    void edit(const std::function<void(Visit&)>& work) { keeper.transact(Request({}), work); }
 };
 
 Server::Server(ServerOptions options) : parts_(std::make_unique<Parts>(options)) {
@@ -173,7 +173,7 @@ void Server::expireSession(const std::string& user) {
 }
 
 void Server::advanceClock(std::chrono::seconds by) {
-    parts_->game.advanceClock(by.count());
+    parts_->keeper.advanceClock(by.count());
 }
 
 void Server::replaceAnswer(const std::string& name, std::string body, int status, int times) {

@@ -4,9 +4,9 @@
 #include "CommandTable.h"
 #include "Figures.h"
 #include "Forms.h"
+#include "Logins.h"
 #include "Players.h"
 #include "Progress.h"
-#include "SignIn.h"
 
 namespace sandbox {
 namespace {

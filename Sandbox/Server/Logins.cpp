@@ -1,4 +1,4 @@
-#include "SignIn.h"
+#include "Logins.h"
 
 #include "Catalogue.h"
 #include "JsonBuilders.h"
@@ -33,7 +33,8 @@ Login& platformLoginOf(World& world, const std::string& user, Time now) {
 Login& authenticate(Visit& visit) {
     Login* login = findLogin(visit.world, &Login::name, visit.request.text("account"));
     const std::string password = visit.request.text("pwd");
-    require(login && (matchesHash(password, login->ticketHash) || matchesHash(password, login->passwordHash)),
+    require(login && (sameSecret(hashToken(password), login->ticketHash) ||
+                      matchesHash(password, login->passwordHash)),
             "帐号或密码错误");
     return *login;
 }
@@ -76,7 +77,7 @@ Json::Value platformLogin(Visit& visit) {
     Login& login = platformLoginOf(visit.world, user, visit.now);
     // A stored password could not be told back, so each platform login hands out a new one.
     const std::string ticket = randomHex(kSecretDigits);
-    login.ticketHash = hashPassword(ticket);
+    login.ticketHash = hashToken(ticket);
     return with(serverChoice(visit), {{"user_name", login.name}, {"user_pwd", ticket}});
 }
 

@@ -1,4 +1,4 @@
-#include "Payload.h"
+#include "RequestBody.h"
 
 #include <openssl/evp.h>
 

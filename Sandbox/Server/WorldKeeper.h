@@ -10,10 +10,11 @@
 
 namespace sandbox {
 
-class Game {
+class WorldKeeper {
 public:
     /// With an empty folder nothing is loaded or saved; with an empty clock the system's is used.
-    Game(std::filesystem::path folder, std::uint32_t seed, std::function<Time()> clock, std::string url);
+    WorldKeeper(std::filesystem::path folder, std::uint32_t seed, std::function<Time()> clock,
+                std::string url);
 
     /// Runs `work` on a draft. What it throws is passed on.
     void transact(const Request& request, const std::function<void(Visit&)>& work);

@@ -1,4 +1,4 @@
-#include "Game.h"
+#include "WorldKeeper.h"
 
 #include <ctime>
 #include <iostream>
@@ -17,14 +17,15 @@ World openWorld(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Game::Game(std::filesystem::path folder, std::uint32_t seed, std::function<Time()> clock, std::string url)
+WorldKeeper::WorldKeeper(std::filesystem::path folder, std::uint32_t seed, std::function<Time()> clock,
+                         std::string url)
     : folder_(std::move(folder)),
       clock_(std::move(clock)),
       url_(std::move(url)),
       random_(seed),
       world_(openWorld(folder_)) {}
 
-void Game::transact(const Request& request, const std::function<void(Visit&)>& work) {
+void WorldKeeper::transact(const Request& request, const std::function<void(Visit&)>& work) {
     const std::scoped_lock lock(mutex_);
     World world = world_;
     Random random = random_;
@@ -35,7 +36,7 @@ void Game::transact(const Request& request, const std::function<void(Visit&)>& w
     random_ = random;
 }
 
-Json::Value Game::answer(const Request& request, const std::function<Json::Value(Visit&)>& handler) {
+Json::Value WorldKeeper::answer(const Request& request, const std::function<Json::Value(Visit&)>& handler) {
     try {
         Json::Value blocks;
         transact(request, [&](Visit& visit) { blocks = with(handler(visit), {{"state", true}}); });
@@ -48,7 +49,7 @@ Json::Value Game::answer(const Request& request, const std::function<Json::Value
     }
 }
 
-void Game::advanceClock(Time seconds) {
+void WorldKeeper::advanceClock(Time seconds) {
     const std::scoped_lock lock(mutex_);
     clockOffset_ += seconds;
 }
