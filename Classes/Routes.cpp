@@ -9,6 +9,8 @@
 // Start-up
 
 // Hub
+#include "MainFrameScene.h"
+#include "MainView.h"
 
 // Heroes
 
@@ -66,9 +68,8 @@ constexpr Route kRoutes[] = {
     {VIEW_BAG, to<bagView>},
 
     // Hub
-    {VIEW_MAIN, closed<VIEW_MAIN>},
+    {VIEW_MAIN, to<MainView>},
     {VIEW_TASKS, closed<VIEW_TASKS>},
-    {VIEW_PROFILE, closed<VIEW_PROFILE>},
     {VIEW_SYSTEM, closed<VIEW_SYSTEM>},
     {VIEW_SETTINGS, closed<VIEW_SETTINGS>},
     {VIEW_HELP, closed<VIEW_HELP>},
@@ -157,11 +158,19 @@ void restart() {
 
 // Hub
 
-void returnedToForeground() {}
+void returnedToForeground() {
+    MainFrameScene::updateWithComeback();
+}
 
-void paymentPageReturned() {}
+void paymentPageReturned() {
+    MainFrameScene::alipayReturnBack();
+}
 
 // Heroes
+
+Ref<GlobalView> createHeroFeeding(const Ref<HeroData>&) {
+    return closed<VIEW_HERO_UPGRADE>();
+}
 
 Ref<GlobalView> createBagList(BagListMode) {
     return closed<VIEW_BAG_LIST>();
@@ -177,14 +186,38 @@ void openEquipDetail(const Ref<EquipData>&, Node&) {
 
 // Team
 
+Ref<GlobalView> createBattlefieldStages(const std::string&) {
+    return closed<VIEW_BATTLEFIELD_STAGES>();
+}
+
 // Exploration
 
+Ref<GlobalView> createExploreStages(const std::string&) {
+    return closed<VIEW_EXPLORE_STAGES>();
+}
+
 // Contests
+
+Ref<GlobalView> createWorldBoss() {
+    return closed<TAG_VIEW_DEFAULT>();
+}
 
 // Social
 
 // Shop
 
+Ref<GlobalView> createRecharge(int) {
+    return closed<VIEW_RECHARGE>();
+}
+
 // Activities
+
+Ref<GlobalView> createActivityHub() {
+    return closed<VIEW_ACTIVITIES>();
+}
+
+Ref<Node> createFirstLoginReward() {
+    return nullptr;
+}
 
 }  // namespace vaskor::Routes

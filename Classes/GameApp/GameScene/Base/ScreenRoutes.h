@@ -2,6 +2,8 @@
 // it.
 #pragma once
 
+#include <string>
+
 #include "Routes.h"
 #include "ViewIds.h"
 
@@ -21,18 +23,37 @@ Ref<GlobalView> create(int viewId);
 
 // The bag list, switched to the mode.
 Ref<GlobalView> createBagList(BagListMode mode);
+// The feeding screen; without a hero the player picks one first.
+Ref<GlobalView> createHeroFeeding(const Ref<HeroData>& hero);
 
 // Team
 
+// The stages of the battlefield area `fbMainId`.
+Ref<GlobalView> createBattlefieldStages(const std::string& areaName);
+
 // Exploration
 
+// The stages of the exploration area `dup_main_id`.
+Ref<GlobalView> createExploreStages(const std::string& areaName);
+
 // Contests
+
+// The world boss, which has no view id.
+Ref<GlobalView> createWorldBoss();
 
 // Social
 
 // Shop
 
+// The recharge screen; its back button leads to that view, or to the shop hub for 0.
+Ref<GlobalView> createRecharge(int returnViewId);
+
 // Activities
+
+// The activities hub, showing its first tab.
+Ref<GlobalView> createActivityHub();
+// The reward for the day's first login, for the dialog layer; null when it cannot be built.
+Ref<Node> createFirstLoginReward();
 
 }  // namespace Routes
 }  // namespace vaskor
