@@ -1,6 +1,7 @@
 #include "RewardArt.h"
 
 #include "GameData.h"
+#include "IconSprite.h"
 #include "Pictures.h"
 
 #include <fmt/core.h>
@@ -71,6 +72,8 @@ Ref<Sprite> rewardIcon(const Reward& reward) {
     log("Reward icon: {}", kind);
     if (kAmountPictures.contains(kind)) return framed(kAmountPictures.at(kind));
     if (kind == REWARD_EQUIP) return equipmentIcon(reward);
+    if (kind == REWARD_CARD) return IconSprite::create(reward.v4, reward.v5);
+    if (kind == REWARD_CHIP) return IconSprite::createChip(reward.v3, reward.v5);
     const auto item = kind == REWARD_ITEM ? itemOf(reward) : nullptr;
     return item ? framed(item->filesign + ".png") : nullptr;
 }

@@ -14,6 +14,10 @@ class TapIcon;
 /// The colour of the names of things, as opposed to those of heroes and players.
 inline constexpr Color kItemNameColor{0, 228, 255};
 
+/// The start of the row of an item or an offer: its title over a wrapped description. Loads the list sheet.
+Ref<Sprite> describedContent(const std::string& title, Point titleAt, const std::string& description,
+                             Point descriptionAt);
+
 /// "Lv" and the level in digit pictures, over the upper edge of the row's icon.
 void addLevelDigits(Node& content, int level);
 
