@@ -1,0 +1,171 @@
+#include "MessageBox.h"
+
+#include "Tags.h"
+#include "ToolkitTest.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kToast = "提示-使用成功.png";
+constexpr const char* kOtherToast = "提示-升级成功.png";
+
+class Messages : public ToolkitTest {
+protected:
+    Messages() {
+        MessageBoxLayer.set(boxes);
+        MessageBoxLayerForShow.set(toasts);
+    }
+
+    /// Records `answer` plus the number that the button carries.
+    Handler answering(int answer) {
+        return {screen,
+                [this, answer](Node& pressed) { tapped.push_back(answer + pressed.userData<int>()); }};
+    }
+
+    Ref<Node> screen = scene().add(make<Layer>());
+    const Ref<Node> boxes = scene().add(make<Layer>());
+    const Ref<Node> toasts = scene().add(make<Layer>());
+};
+
+TEST_F(Messages, AToastRisesHoldsAndTakesLaterToastsAlong) {
+    MessageBox::showMsg(kToast);
+    const Ref<Node> toast = toasts->children().front();
+    wait(0.5);
+    EXPECT_THAT(toast->position(), IsAt(320, 460 + toast->height() / 2));
+    EXPECT_EQ(toast->opacity(), 255);
+
+    MessageBox::showMsg(kOtherToast);
+    wait(1.25);
+    EXPECT_EQ(toasts->children().size(), 2u);
+    wait(0.1);
+    EXPECT_THAT(toasts->children(), IsEmpty());
+    EXPECT_THAT(toast->position(), IsAt(320, 560 + toast->height()));
+}
+
+TEST_F(Messages, TwoToastsFollowEachOther) {
+    MessageBox::showMsg(kToast, kOtherToast, 2);
+    wait(1.9);
+    EXPECT_FALSE(shows(kToast));
+    wait(0.6);
+    EXPECT_TRUE(shows(kToast));
+    EXPECT_FALSE(shows(kOtherToast));
+    wait(2);
+    EXPECT_FALSE(shows(kToast));
+    EXPECT_TRUE(shows(kOtherToast));
+    wait(1.4);
+    EXPECT_THAT(toasts->children(), IsEmpty());
+}
+
+TEST_F(Messages, AToastOnANodeLeavesTheToastLayerAlone) {
+    MessageBox::showMsg(kToast, *screen);
+    MessageBox::showMsg(kOtherToast, 1);
+    EXPECT_TRUE(screen->childByTag(MessageBoxLayerTag));
+    wait(1.9);
+    EXPECT_THAT(screen->children(), IsEmpty());
+    EXPECT_TRUE(shows(kOtherToast));
+}
+
+TEST_F(Messages, ARollingNoticeShowsAfterItsDelayFadesWholeAndGoes) {
+    const auto notice = picture(kToast);
+    const auto detail = notice->add(make<Node>())->add(label("+100", 30));
+    MessageBox::RollMsg(*screen, notice, 1.5f);
+    MessageBox::RollMsg(*screen, "强化成功", 1.5f, kGreen);
+    wait(1.45);
+    EXPECT_FALSE(shows("强化成功"));
+    wait(0.1);
+    EXPECT_TRUE(shows("强化成功"));
+    EXPECT_THAT(notice->position(), IsAt(320, 490));
+    wait(1.3);
+    EXPECT_THAT(notice->position(), IsAt(320, 530));
+    EXPECT_EQ(detail->opacity(), 0);
+    EXPECT_FALSE(shows("强化成功"));
+    wait(1.7);
+    EXPECT_EQ(screen->children().size(), 2u);
+    wait(0.1);
+    EXPECT_THAT(screen->children(), IsEmpty());
+}
+
+TEST_F(Messages, AnExplorationNoticeIsAPictureOrATextOnAStrip) {
+    loadPack("explore");
+    MessageBox::SearchMsg(*screen, "获得100铜钱");
+    MessageBox::SearchMsg(*screen, kToast, 3);
+    step();
+    EXPECT_TRUE(shows("探险提示条.png"));
+    EXPECT_TRUE(shows("获得100铜钱"));
+    wait(2.9);
+    EXPECT_FALSE(shows("获得100铜钱"));
+    EXPECT_FALSE(shows(kToast));
+    wait(1.3);
+    EXPECT_TRUE(shows(kToast));
+    EXPECT_FALSE(shows("探险提示条.png"));
+    wait(0.5);
+    EXPECT_FALSE(shows(kToast));
+}
+
+TEST_F(Messages, AButtonClicksClosesTheBoxAndThenCallsItsHandler) {
+    MessageBox::AskMsg("提示", "元宝不足", 5, answering(100), answering(200), "充值");
+    press("充值");
+    MessageBox::AskMsg("提示", "元宝不足", 6, answering(100), answering(200), "充值");
+    press("取消");
+    MessageBox::AskMsg("", "要继续吗", answering(300));
+    tap(430, 450);
+    MessageBox::ConMsg("提示", "网络不通", answering(400), 7);
+    tap(320, 450);
+    EXPECT_THAT(tapped, ElementsAre(105, 206, 407));
+    EXPECT_EQ(clicks(), 4);
+    EXPECT_THAT(boxes->children(), IsEmpty());
+}
+
+TEST_F(Messages, AHandlerMayOpenTheNextBoxOrOutliveItsScreen) {
+    MessageBox::ConMsg("", "第一", {screen, [this] { MessageBox::ConMsg("", "第二", answering(1)); }});
+    press("确定");
+    expect("第二");
+
+    std::exchange(screen, nullptr)->removeFromParent();
+    step();
+    press("确定");
+    EXPECT_THAT(tapped, IsEmpty());
+    EXPECT_THAT(boxes->children(), IsEmpty());
+}
+
+TEST_F(Messages, EachBoxKeepsItsOwnHandlerAndHost) {
+    MessageBox::ConMsg("", "在战斗上", answering(1), {}, screen.get());
+    MessageBox::ConMsg("", "在大厅上", answering(2));
+    tap(320, 450);
+    EXPECT_TRUE(shows("在战斗上"));
+    tap(320, 450);
+    EXPECT_THAT(tapped, ElementsAre(2, 1));
+    EXPECT_THAT(screen->children(), IsEmpty());
+}
+
+TEST_F(Messages, CleanMessageClosesTheLatestBoxWithoutItsHandler) {
+    MessageBox::ConMsg("", "第一", answering(1));
+    MessageBox::AskMsg("", "第二", answering(2));
+    MessageBox::ConMsg("", "第三", answering(3), {}, screen.get());
+    MessageBox::cleanMessage();
+    EXPECT_THAT(screen->children(), IsEmpty());
+    EXPECT_EQ(boxes->children().size(), 2u);
+    MessageBox::cleanMessage();
+    EXPECT_THAT(boxes->children(), IsEmpty());
+    EXPECT_THAT(tapped, IsEmpty());
+}
+
+TEST_F(Messages, WithoutAHubOnlyABoxWithAParentShows) {
+    resetHubLayers();
+    MessageBox::showMsg(kToast);
+    MessageBox::ConMsg("提示", "无处可放");
+    MessageBox::AskMsg("提示", "无处可放", answering(1));
+    MessageBox::ConMsg("提示", "昵称重复", answering(2), {}, screen.get());
+    wait(0.5);
+    EXPECT_FALSE(shows(kToast));
+    EXPECT_FALSE(shows("无处可放"));
+    press("确定");
+    EXPECT_THAT(tapped, ElementsAre(2));
+    EXPECT_FALSE(shows("昵称重复"));
+}
+
+}  // namespace
+}  // namespace vaskor

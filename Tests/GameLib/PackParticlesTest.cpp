@@ -1,0 +1,63 @@
+#include <fmt/core.h>
+#include <zlib.h>
+
+#include "GLParticleSystemQuad.h"
+#include "GLRes.h"
+#include "ToolkitTest.h"
+#include "engine/Codec.h"
+#include "engine/Files.h"
+
+namespace vaskor {
+namespace {
+
+class PackParticles : public ToolkitTest {
+protected:
+    std::string pathOf(const std::string& name) const { return dataFolder() / name; }
+
+    Ref<GLParticleSystemQuad> load(std::string_view textureName, std::string_view imageData = "") {
+        writeFile(pathOf("spark.plist"),
+                  fmt::format("<plist><dict><key>maxParticles</key><real>9</real>"
+                              "<key>textureFileName</key><string>{}</string>"
+                              "<key>textureImageData</key><string>{}</string></dict></plist>",
+                              textureName, imageData));
+        return GLParticleSystemQuad::create(pathOf("spark.plist"));
+    }
+
+    static std::string embedded(const std::string& image) {
+        uLongf length = compressBound(image.size());
+        std::string packed(length, '\0');
+        compress(reinterpret_cast<Bytef*>(packed.data()), &length,
+                 reinterpret_cast<const Bytef*>(image.data()), image.size());
+        return base64Encode(packed.substr(0, length));
+    }
+};
+
+TEST_F(PackParticles, TakeTheirPictureFromTheCacheThenThePacksThenTheDefinition) {
+    const std::string image = GLRes::getFile("res.base.rzp", "res.base.png").value();
+    const auto cached = Texture::decode(image);
+
+    const auto packed = load("提示框.png", embedded(image));
+    ASSERT_TRUE(packed);
+    EXPECT_EQ(packed->picture()->texture, GLRes::getFrame("提示框.png")->texture);
+    EXPECT_EQ(packed->definition().maxParticles, 9);
+
+    textures().add(pathOf("提示框.png"), cached);
+    EXPECT_EQ(load("提示框.png")->picture()->texture, cached);
+
+    for (const char* name : {"", "unpacked.png"}) {
+        const auto system = load(name, embedded(image));
+        ASSERT_TRUE(system);
+        EXPECT_EQ(system->picture()->sourceSize, cached->size());
+    }
+}
+
+TEST_F(PackParticles, ABadDefinitionIsOnlyLogged) {
+    EXPECT_FALSE(GLParticleSystemQuad::create(pathOf("absent.plist")));
+    EXPECT_TRUE(logged("absent.plist"));
+    EXPECT_FALSE(load("", embedded("no image")));
+    EXPECT_TRUE(logged("spark.plist"));
+    EXPECT_TRUE(scene().children().empty());
+}
+
+}  // namespace
+}  // namespace vaskor
