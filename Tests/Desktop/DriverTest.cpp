@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "GLJson.h"
+#include "GameData.h"
+#include "HubLayers.h"
 #include "SceneTest.h"
 #include "Script.h"
 #include "Server/Server.h"
@@ -69,6 +71,22 @@ TEST_F(DriverTest, ClockWaitsForTransfersUnlessTheyAreHeldBack) {
     server().releaseAnswers();
     step();
     EXPECT_EQ(answers, 2);
+}
+
+TEST_F(DriverTest, ViewsAreThoseOfTheHubsContentLayer) {
+    scene().add(make<Layer>(), {.tag = 1});
+    EXPECT_THAT(views(), testing::IsEmpty());
+
+    viewLayer.set(scene().add(make<Layer>()));
+    const auto screen = viewLayer.add(make<Layer>(), {.tag = 2});
+    EXPECT_THAT(views(), ElementsAre(2));
+    EXPECT_EQ(view(2), screen);
+}
+
+TEST_F(DriverTest, APlayerCanBeLoadedWithoutAnyScreen) {
+    loadPlayer("veteran");
+    EXPECT_EQ(gameData.playerData.id, server().account("veteran").id);
+    EXPECT_EQ(gameData.heroList.size(), server().account("veteran").heroes.size());
 }
 
 class ScriptTest : public testing::Test {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "GameNative.h"
+#include "HubLayers.h"
 #include "Server/Server.h"
 #include "TemporaryFolder.h"
-#include "ZOrders.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Workers.h"
@@ -36,18 +36,6 @@ std::time_t fixedStartTime() {
 
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * kFramesPerSecond));
-}
-
-/// The content layer is the only layer at its z on the hub, which is a child of the scene.
-Ref<Node> contentLayer() {
-    const Ref<Scene>& scene = director().runningScene();
-    if (!scene) return nullptr;
-    for (const Ref<Node>& hub : scene->children()) {
-        for (const Ref<Node>& child : hub->children()) {
-            if (child->z() == vaskor::Z_VIEW_LAYER && child->size() == kDesignSize) return child;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -160,7 +148,7 @@ void Driver::expectGone(const Target& target, double seconds, Caller caller) {
 
 std::vector<int> Driver::views() const {
     std::vector<int> tags;
-    if (const Ref<Node> layer = contentLayer()) {
+    if (const Ref<Node> layer = vaskor::viewLayer.get()) {
         for (const Ref<Node>& view : layer->children()) {
             if (view->tag() != Node::kNoTag) tags.push_back(view->tag());
         }
@@ -169,8 +157,7 @@ std::vector<int> Driver::views() const {
 }
 
 Ref<Node> Driver::view(int viewId) const {
-    const Ref<Node> layer = contentLayer();
-    return layer ? layer->childByTag(viewId) : nullptr;
+    return vaskor::viewLayer.childByTag(viewId);
 }
 
 Screenshot Driver::screenshot(Caller caller) {
