@@ -1,5 +1,6 @@
 #include "RewardArt.h"
 
+#include "EquipSprite.h"
 #include "GameData.h"
 #include "IconSprite.h"
 #include "Pictures.h"
@@ -12,8 +13,6 @@
 namespace vaskor {
 namespace {
 
-constexpr float kEquipmentScale = 0.75f;
-constexpr Point kGradeAt{85, 95};
 constexpr float kCaptionSize = 20;
 constexpr Color kCaptionColour{94, 50, 30};
 
@@ -37,18 +36,15 @@ Ref<Property_data> itemOf(const Reward& reward) {
     return findById(gameData.mainPropertyList, GLJson::leadingInteger(reward.v1));
 }
 
-Ref<Sprite> framed(const std::string& name, float scale = 1) {
+Ref<Sprite> framed(const std::string& name) {
     auto frame = picture("list_icon_frame_1.png");
-    frame->add(picture(name), {.at = frame->centre(), .scale = scale});
+    frame->add(picture(name), frame->centre());
     return frame;
 }
 
 Ref<Sprite> equipmentIcon(const Reward& reward) {
     if (reward.v4.empty()) return framed("任务_武器.png");
-    auto icon = framed(reward.v4 + ".png", kEquipmentScale);
-    const std::string grade = fmt::format("{}j.png", GLJson::leadingInteger(reward.v3));
-    icon->add(picture(grade), {.at = kGradeAt, .z = 2, .anchor = kUpperRight});
-    return icon;
+    return EquipSprite::create(reward.v4, GLJson::leadingInteger(reward.v3));
 }
 
 std::optional<std::string> captionText(const Reward& reward) {

@@ -1,0 +1,119 @@
+#include <filesystem>
+
+#include "EffectClass.h"
+#include "GLParticleSystemQuad.h"
+#include "GLRes.h"
+#include "PackBuilder.h"
+#include "SceneTest.h"
+#include "engine/Files.h"
+
+namespace vaskor {
+namespace {
+
+constexpr Point kFrom{100, 200};
+constexpr Point kTo{100, 700};
+
+class EffectTest : public SceneTest {
+protected:
+    bool extracted(const std::string& name) const { return std::filesystem::exists(dataFolder() / name); }
+    Ref<Particles> latest() { return std::dynamic_pointer_cast<Particles>(scene().children().back()); }
+};
+
+TEST_F(EffectTest, EachIsPreloadedPlayedAndRemovedOnTime) {
+    struct Effect {
+        const char* definition;
+        std::function<void(Node&, bool)> play;
+        bool waitsForDelay;
+        double lifetime;
+    };
+    using E = EffectClass;
+    const Effect effects[] = {
+        {"getattch1.plist", [](Node& on, bool only) { E::getattch1(on, kTo, 0.4f, only); }, true, 0.9},
+        {"getattch2.plist", [](Node& on, bool only) { E::getattch2(on, kTo, 0.4f, only); }, true, 0.9},
+        {"getattch3.plist", [](Node& on, bool only) { E::getattch3(on, kTo, 0.4f, only); }, true, 0.9},
+        {"leveluppar.plist", [](Node& on, bool only) { E::getattch4(on, kTo, 0.4f, only); }, true, 0.9},
+        {"jx1.plist", [](Node& on, bool only) { E::jx1(on, kTo, 0.6f, 0.4f, only); }, false, 5.4},
+        {"A013.plist", [](Node& on, bool only) { E::startAddition(on, kTo, 0.6f, 0.4f, only); }, false, 5.4},
+        {"jx2.plist", [](Node& on, bool only) { E::jx2(on, kTo, 0.6f, 0.4f, only); }, true, 2.2},
+        {"zd1.plist", [](Node& on, bool only) { E::zd1(on, kFrom, kTo, 0.6f, only); }, false, 1.1},
+        {"zd2.plist", [](Node& on, bool only) { E::zd2(on, kFrom, kTo, 0.6f, only); }, false, 1.1},
+        {"zd3.plist", [](Node& on, bool only) { E::zd3(on, kFrom, kTo, 0.6f, only); }, false, 1.1},
+        {"test2.plist", [](Node& on, bool only) { E::zd7("test2.plist", on, kFrom, kTo, 0.6f, true, only); },
+         false, 2.1},
+    };
+    for (const Effect& effect : effects) {
+        SCOPED_TRACE(effect.definition);
+        effect.play(scene(), true);
+        EXPECT_TRUE(extracted(effect.definition));
+        ASSERT_TRUE(scene().children().empty());
+
+        effect.play(scene(), false);
+        const auto particles = latest();
+        wait(0.3);
+        EXPECT_EQ(particles->particleCount() == 0, effect.waitsForDelay);
+        wait(0.25);
+        EXPECT_GT(particles->particleCount(), 0);
+        wait(effect.lifetime - 0.6);
+        EXPECT_TRUE(particles->parent());
+        EXPECT_EQ(particles->position(), kTo);
+        wait(0.1);
+        ASSERT_TRUE(scene().children().empty());
+    }
+    EffectClass::unloadAllPlist();
+    for (const Effect& effect : effects) EXPECT_FALSE(extracted(effect.definition));
+}
+
+TEST_F(EffectTest, LastingEffectsOutliveTheCleanUp) {
+    EffectClass::showCard(scene());
+    const auto sparkle = latest();
+    EffectClass::mainEffectClass(scene(), kFrom);
+    EffectClass::unloadAllPlist();
+    wait(10);
+    EXPECT_EQ(sparkle->position(), kScreenCentre);
+    EXPECT_TRUE(sparkle->emitting() && sparkle->parent());
+    EXPECT_GT(latest()->particleCount(), 0);
+}
+
+TEST_F(EffectTest, PlaysAfterItsSheetWasLoadedAndItsCopyDeleted) {
+    // One file serves as both, so a sheet's frames are put into a particle definition.
+    std::string definition = GLRes::getFile("res.effect.rzp", "zd1.plist").value();
+    definition.insert(definition.find("<dict>") + 6,
+                      "<key>frames</key><dict><key>dot.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</"
+                      "string></dict></dict>");
+    const std::string glow = GLRes::getFile("res.effect.rzp", "particle_glow.png").value();
+    GLRes::reset();
+    ASSERT_TRUE(writeFile(
+        dataFolder() / "res.effect.rzp",
+        support::buildPack(
+            {{"both.plist", definition}, {"both.png", support::buildPng(4)}, {"particle_glow.png", glow}})));
+
+    ASSERT_TRUE(EffectClass::loadPlist("both.plist"));
+    ASSERT_TRUE(GLRes::loadPlist("both.plist", "both.png"));
+    EffectClass::unloadAllPlist();
+    EffectClass::zd7("both.plist", scene(), kTo, kFrom, 1, false);
+    ASSERT_EQ(scene().children().size(), 1u);
+    wait(0.3);
+    EXPECT_GT(latest()->particleCount(), 0);
+    EXPECT_EQ(latest()->rotation(), 180);
+    EXPECT_EQ(latest()->definition().angle.mean, -90);
+}
+
+TEST_F(EffectTest, UnknownNamesAndPathsShowNothingAndLeaveNoFile) {
+    allowMissing("nothing.plist");
+    std::filesystem::create_directory(dataFolder() / "inner");
+    ASSERT_TRUE(EffectClass::loadPlist("zd1.plist"));
+    for (const char* name : {"nothing.plist", "inner/../zd1.plist", "..", ""}) {
+        EffectClass::zd5(name, scene(), kFrom, kTo, 1);
+        EXPECT_TRUE(scene().children().empty()) << name;
+    }
+    EXPECT_FALSE(extracted("nothing.plist"));
+}
+
+TEST(EffectAngle, IsInWholeDegrees) {
+    const std::pair<Point, int> cases[] = {{{10, 0}, 0},    {{0, 10}, 90},      {{0, -10}, -90},
+                                           {{-10, 0}, 180}, {{-10, -10}, -135}, {{0, 0}, 0}};
+    for (const auto& [to, degrees] : cases) EXPECT_EQ(EffectClass::getAngle({0, 0}, to), degrees);
+}
+
+}  // namespace
+}  // namespace vaskor

@@ -1,0 +1,130 @@
+#include "EquipSprite.h"
+#include "GLSprite.h"
+#include "HubLayers.h"
+#include "IconSprite.h"
+#include "RewardArt.h"
+#include "SellConfirmation.h"
+#include "WidgetTest.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+class IconTest : public WidgetTest {
+protected:
+    /// Whether a touch on the middle of the screen that strays that far and comes back is a tap.
+    bool taps(Point strayed = {}) {
+        senders.clear();
+        auto& touches = director().touches();
+        touches.began(kScreenCentre);
+        touches.moved(kScreenCentre + strayed);
+        touches.moved(kScreenCentre);
+        touches.ended(kScreenCentre);
+        return !senders.empty();
+    }
+};
+
+TEST_F(IconTest, HeroIconTellsATapFromADrag) {
+    const auto icon = scene().add(IconSprite::create(anyHero(), recorder()), kScreenCentre);
+    EXPECT_TRUE(taps({30, -30}));
+    EXPECT_THAT(senders, ElementsAre(icon.get()));
+    EXPECT_FALSE(taps({31, 0}));
+    EXPECT_FALSE(taps({0, -31}));
+
+    director().touches().began(kScreenCentre);
+    director().touches().cancelled();
+    EXPECT_TRUE(senders.empty());
+
+    icon->setIconRect({0, 0, 640, 470});
+    EXPECT_FALSE(taps());
+    icon->setIconRect({0, 0, 640, 0});
+    EXPECT_TRUE(taps());
+}
+
+TEST_F(IconTest, EquipmentIconTakesADragForATap) {
+    scene().add(EquipSprite::create(anyEquipment().filesign, 10, recorder()), kScreenCentre);
+    EXPECT_TRUE(taps({200, 200}));
+    EXPECT_TRUE(shows(Target("10j.png").exactly()));
+}
+
+TEST_F(IconTest, SwallowsOnlyAfterBeingSwitchedOffAndOn) {
+    const auto button = scene().add(GLSprite::create(kGreenButton, recorder()), kScreenCentre);
+    const auto icon = scene().add(IconSprite::create(anyHero(), recorder()), kScreenCentre);
+    icon->setTouch(true);
+    taps();
+    EXPECT_THAT(senders, ElementsAre(icon.get(), button.get()));
+    icon->setTouch(false);
+    taps();
+    EXPECT_THAT(senders, ElementsAre(button.get()));
+    icon->setTouch(true);
+    taps();
+    EXPECT_THAT(senders, ElementsAre(icon.get()));
+}
+
+TEST_F(IconTest, MissingArtIsLeftOut) {
+    allowMissing("列表_风.png");
+    allowMissing("hero__icon.png");
+    scene().add(IconSprite::createChip(anyHero().filesign, "风", recorder()), kScreenCentre);
+    EXPECT_TRUE(driver::Screen().everything().empty());
+    EXPECT_FALSE(taps());
+
+    HeroData stranger = anyHero();
+    stranger.id = -5;
+    scene().add(IconSprite::create(stranger, recorder()), kScreenCentre);
+    EXPECT_TRUE(logged("hero__icon.png"));
+    EXPECT_TRUE(taps());
+}
+
+TEST_F(IconTest, CardAndFragmentRewardsShowTheHero) {
+    const HeroData hero = anyHero();
+    Reward reward;
+    reward.v5 = hero.five_e;
+    reward.reward_type = REWARD_CARD;
+    reward.v4 = hero.filesign;
+    scene().add(rewardIcon(reward), Point{200, 480});
+    reward.reward_type = REWARD_CHIP;
+    std::swap(reward.v3, reward.v4);
+    scene().add(rewardIcon(reward), Point{400, 480});
+    EXPECT_EQ(count(GameData::getCardIconFilename(hero.filesign)), 2u);
+    EXPECT_EQ(expect("碎片遮罩").middle, Point(400, 480));
+}
+
+class SellConfirmationTest : public WidgetTest {
+protected:
+    SellConfirmationTest() { MessageBoxLayer.set(scene().add(make<Node>())); }
+};
+
+TEST_F(SellConfirmationTest, GroupsNeighboursAndCountsRecords) {
+    const auto a = gameData.heroList.front();
+    const auto b = *std::ranges::find_if(gameData.heroList,
+                                         [&](const auto& hero) { return hero->filesign != a->filesign; });
+    SellConfirmation::AskMsg("出售英雄", "确定要出售这些英雄吗?", {a, a, a, b, a, b, a, b}, 900, recorder(),
+                             7);
+    snap("sell-heroes");
+    EXPECT_THAT(texts(), ElementsAre("出售英雄", "确定要出售这些英雄吗?", "X3", "X1", "X1", "X1", "X1", "X1",
+                                     "共出售8个英雄,可获得900铜钱", "确定", "取消"));
+    EXPECT_THAT(placesOf("列表_"), ElementsAre(Point(100, 630), Point(210, 630), Point(320, 630),
+                                               Point(430, 630), Point(540, 630), Point(100, 520)));
+
+    const auto button = expect("空按钮1-绿").node.lock()->parent()->ref();
+    press(Target("确定").exactly());
+    ASSERT_THAT(senders, ElementsAre(button.get()));
+    EXPECT_EQ(button->userData<int>(), 7);
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(SellConfirmationTest, CancelClosesWithoutASound) {
+    SellConfirmation::AskMsg("出售装备", "",
+                             Records<EquipData>(gameData.equipList.begin(), gameData.equipList.begin() + 12),
+                             50, recorder());
+    expect("共出售12个装备,可获得50铜钱");
+    snap("sell-equipment");
+    press("取消");
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(senders.empty());
+    EXPECT_FALSE(played("e_button"));
+}
+
+}  // namespace
+}  // namespace vaskor
