@@ -133,6 +133,45 @@ struct Events {
     SANDBOX_FIELDS(issuedMilestones, sawActivityPage, giftClaimed, invited)
 };
 
+/// The subject of the first three is a stage, of the next three a player, of the last two the boss and the
+/// gate.
+SANDBOX_ENUM(FightKind, Battlefield, Activity, Exploration, Wayfarer, Arena, Duel, WorldBoss, Gate)
+
+struct Prize {
+    int coin = 0;
+    int exp = 0;
+    std::vector<Reward> loot;  ///< heroes, fragments and equipment; the result has no place for items
+    SANDBOX_FIELDS(coin, exp, loot)
+};
+
+struct WaveOutcome {
+    bool won = false;
+    int fallen = 0;  ///< of the player's side
+    int damage = 0;  ///< dealt to the enemies
+    SANDBOX_FIELDS(won, fallen, damage)
+};
+
+/// By wave, from 1: the player's places whose heroes fall to the enemy's first blow.
+using Ambushes = std::map<int, std::set<int>>;
+
+/// The fight that the player began last. Later requests name it unreliably, so they always mean this one.
+struct Fight {
+    FightKind kind = FightKind::Battlefield;
+    int subject = 0;
+    int ally = 0;  ///< a player; 0: none
+    int seed = 0;
+    int waveCount = 1;
+    Prize prize;
+    Ambushes ambushes;
+    std::vector<WaveOutcome> waves;  ///< those fought so far
+    int revives = 0;
+    std::string result;  ///< the answer that settled it; empty until then
+    SANDBOX_FIELDS(kind, subject, ally, seed, waveCount, prize, ambushes, waves, revives, result)
+
+    bool over() const { return !waves.back().won || std::ssize(waves) == waveCount; }
+    bool won() const { return over() && waves.back().won; }
+};
+
 struct Account {
     int id = 0;
     std::string nickname;
@@ -174,12 +213,14 @@ struct Account {
     ArenaRecord arena;
     Payments payments;
     Events events;
+    std::optional<Fight> fight;
+    Ambushes ambushes;  ///< for the next fight; only tests lay them
 
     SANDBOX_FIELDS(id, nickname, computer, inTutorial, lastRecordId, level, exp, coin, ingot, friendPoints,
                    stamina, warWill, heroes, equipment, items, fragments, universalFragments, stones,
                    boughtHeroPlaces, boughtEquipmentPlaces, handbook, freeSkillLessons, leader, allyPlace,
                    formation, formationLevels, stars, tasks, deeds, daily, attendance, exploration, social,
-                   arena, payments, events)
+                   arena, payments, events, fight, ambushes)
 
     /// Of the current session. It is never saved, so a restart of the server ends every session.
     std::string secureKey;

@@ -37,6 +37,7 @@ struct Command {
 using CommandFamily = std::vector<Command>;
 
 CommandFamily hubCommands();
+CommandFamily fightCommands();
 
 /// Null for an unknown number.
 const Command* findCommand(std::string_view number);

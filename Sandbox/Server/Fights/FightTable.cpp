@@ -1,0 +1,15 @@
+#include "FightRules.h"
+
+namespace sandbox {
+
+FightRules rulesOf(FightKind kind) {
+    static const std::map<FightKind, FightRules> kTable{
+        {FightKind::Battlefield, battlefieldFight()},
+        {FightKind::Activity, activityFight()},
+        {FightKind::Duel, duelFight()},
+    };
+    require(kTable.contains(kind), "该战斗尚未开放");
+    return kTable.at(kind);
+}
+
+}  // namespace sandbox
