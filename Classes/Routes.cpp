@@ -11,6 +11,7 @@
 // Hub
 #include "MainFrameScene.h"
 #include "MainView.h"
+#include "taskView.h"
 
 // Heroes
 
@@ -69,7 +70,7 @@ constexpr Route kRoutes[] = {
 
     // Hub
     {VIEW_MAIN, to<MainView>},
-    {VIEW_TASKS, closed<VIEW_TASKS>},
+    {VIEW_TASKS, to<taskView>},
     {VIEW_SYSTEM, closed<VIEW_SYSTEM>},
     {VIEW_SETTINGS, closed<VIEW_SETTINGS>},
     {VIEW_HELP, closed<VIEW_HELP>},

@@ -74,6 +74,10 @@ Ref<Sprite> rewardIcon(const Reward& reward) {
     return item ? framed(item->filesign + ".png") : nullptr;
 }
 
+Ref<Sprite> amountPicture(const std::string& kind) {
+    return kAmountPictures.contains(kind) ? picture(kAmountPictures.at(kind)) : nullptr;
+}
+
 Ref<Label> rewardCaption(const Reward& reward) {
     log("Reward caption: {}", reward.reward_type);
     const auto text = captionText(reward);

@@ -15,6 +15,9 @@ namespace vaskor {
 // Null for an unknown kind or item. The caller has registered the packs of equipment and item pictures.
 Ref<Sprite> rewardIcon(const Reward& reward);
 
+// The unframed picture of a kind that is just an amount, such as REWARD_COIN; null for any other kind.
+Ref<Sprite> amountPicture(const std::string& kind);
+
 // Null for an unknown kind or item, and for a fragment.
 Ref<Label> rewardCaption(const Reward& reward);
 

@@ -1,0 +1,233 @@
+// The full-screen presentation of a card or a piece of equipment that the player has just gained.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "CardSprite.h"
+#include "EquipSprite.h"
+#include "GLRes.h"
+#include "GameData.h"
+#include "GameKit.h"
+#include "MainFrameScene.h"
+#include "Widgets.h"
+#include "ZOrders.h"
+
+namespace vaskor {
+namespace {
+
+constexpr char kFramePicture[] = "获得卡片底图.png";
+constexpr char kLightPicture[] = "获得卡片光线.png";
+constexpr const char* kReleasedPictures[] = {
+    kFramePicture,      "底图.png",         "获得卡片描述.png", "获得装备描述.png", "获得碎片描述.png",
+    "获得碎片大字.png", "获得装备大字.png", "获得卡片大字.png", "升级底图.png",     kLightPicture,
+};
+
+constexpr Point kOffstage{2000, 480};
+constexpr Point kLightTopAt{320, 960};
+constexpr Point kCaptionAt{320, 760};
+constexpr float kPauseSeconds = 2;
+
+constexpr int kMenuZ = 6;
+constexpr int kLightZ = 7;
+constexpr int kContentZ = 9;
+constexpr int kCardTextZ = 10;
+
+// Equipment
+constexpr Point kEquipmentPanelAt{320, 415};
+constexpr Point kEquipmentIconAt{168, 580};
+constexpr Point kEquipmentNameAt{163, 486};
+constexpr Point kSlotAt{228, 436};
+constexpr Point kBonusCaptionAt{410, 600};
+constexpr Point kBonusValueAt{490, 597};
+constexpr float kBonusPitch = 40;
+constexpr Point kEquipmentIntroAt{87, 205};
+constexpr TextBox kEquipmentIntroBox{{450, 70}, Align::Left};
+constexpr Color kEquipmentNameColor{0, 228, 255};
+
+// A card
+constexpr Point kCardAt{320, 565};
+constexpr Point kCardPanelAt{320, 245};
+constexpr Point kHeroNameAt{320, 428};
+constexpr Point kFirstStarAt{200, 371};
+constexpr float kStarPitch = 28;
+constexpr int kMostStars = 7;
+constexpr Point kHeroIntroAt{320, 80};
+constexpr TextBox kHeroIntroBox{{560, 200}, Align::Left};
+
+// The brief form: only a picture and a line
+constexpr Point kBriefPictureAt{320, 540};
+constexpr Point kCongratulationAt{320, 420};
+constexpr Point kSmallOffstage{2320, 480};
+constexpr Point kContinueAt{320, 280};
+constexpr int kSmallRevealZ = 10;
+constexpr int kSmallFrameZ = 7;
+
+struct KindWords {
+    int kind;
+    const char* noun;
+    const char* caption;
+};
+
+constexpr KindWords kKindWords[] = {
+    {REVEAL_CARD, "卡片", "获得卡片大字.png"},   {REVEAL_EQUIPMENT, "武器", "获得装备大字.png"},
+    {REVEAL_ARMOUR, "防具", "获得防具大字.png"}, {REVEAL_MOUNT, "坐骑", "获得坐骑大字.png"},
+    {REVEAL_BOOK, "秘笈", "获得秘笈大字.png"},
+};
+
+// By EquipSlot.
+constexpr const char* kSlotWords[] = {"武器", "防具", "坐骑", "秘笈"};
+
+constexpr std::pair<const char*, const char*> kBonusCaptions[] = {
+    {"s_hp", "生命值文字.png"},  {"s_attack", "攻击力文字.png"},   {"s_avoid", "回避率文字.png"},
+    {"s_hit", "命中率文字.png"}, {"s_knocking", "暴击率文字.png"},
+};
+
+constexpr std::pair<const char*, Point> kCardValues[] = {
+    {"level", {234, 315}},
+    {"hp", {490, 315}},
+    {"witchcraft", {234, 266}},
+    {"attack", {490, 266}},
+};
+
+// Null for an unknown kind.
+const KindWords* wordsOf(int kind) {
+    const auto* words = std::ranges::find(kKindWords, kind, &KindWords::kind);
+    return words == std::end(kKindWords) ? nullptr : words;
+}
+
+Action springOpen() {
+    return act::sequence({act::hide(), act::scaleTo(0.001f, 0.1f), act::moveTo(0.001f, kScreenCentre),
+                          act::show(), act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1)});
+}
+
+Ref<Node> equipmentIcon(JsonView reward) {
+    return EquipSprite::create(reward["filesign"].text(), reward["level"].integer());
+}
+
+Ref<Node> heroCard(JsonView reward, Point at) {
+    const CardFace face{.picture = GameData::getCardFilename(reward["filesign"].text()),
+                        .name = reward["short_name"].text(),
+                        .rarity = reward["uncommon"].text(),
+                        .type = reward["type"].text(),
+                        .element = reward["five_e"].text(),
+                        .breaks = reward["break_level_times"].integer()};
+    return CardSprite::create(face, at);
+}
+
+void addBonuses(Node& frame, JsonView reward) {
+    Point drop;
+    for (const auto& [key, caption] : kBonusCaptions) {
+        const int bonus = reward[key].integer();
+        if (bonus < 1) continue;
+        frame.add(picture(caption), {.at = kBonusCaptionAt - drop, .z = kContentZ, .anchor = kMiddleRight});
+        frame.add(bitmapLabel(fmt::format("+{}", bonus)),
+                  {.at = kBonusValueAt - drop, .z = kContentZ, .scale = 0.9f});
+        drop.y += kBonusPitch;
+    }
+}
+
+void addEquipment(Node& frame, JsonView reward) {
+    frame.add(picture("获得装备描述.png"), kEquipmentPanelAt, kContentZ);
+    frame.add(equipmentIcon(reward), {.at = kEquipmentIconAt, .z = kContentZ, .scale = 1.3f});
+    frame.add(shadowLabel(reward["equip_name"].text(), 30, kEquipmentNameColor), kEquipmentNameAt, kContentZ);
+    if (const int slot = reward["equip_type"].integer(); slot >= 0 && slot < std::ssize(kSlotWords)) {
+        frame.add(shadowLabel(kSlotWords[slot], 23), kSlotAt, kContentZ);
+    }
+    addBonuses(frame, reward);
+    const std::string intro = gameData.findEquipRow(reward["equip_id"].integer())["intro"].text();
+    frame.add(shadowLabel(intro, 25, kEquipmentIntroBox, kWhite, kLowerLeft), kEquipmentIntroAt, kContentZ);
+}
+
+void addHero(Node& frame, JsonView reward) {
+    const auto card = frame.add(heroCard(reward, kCardAt), {.z = kContentZ});
+    card->run(GlobalView::cardAction(*card));
+    frame.add(picture("获得卡片描述.png"), kCardPanelAt, kContentZ);
+    frame.add(shadowLabel(reward["hero_name"].text(), 30), kHeroNameAt, kCardTextZ);
+    const int stars = std::min(reward["uncommon"].integer(), kMostStars);
+    for (int i = 0; i < stars; ++i) {
+        frame.add(picture("星星.png"), kFirstStarAt + Point{kStarPitch * static_cast<float>(i), 0},
+                  kCardTextZ);
+    }
+    for (const auto& [key, at] : kCardValues) {
+        frame.add(bitmapLabel(std::to_string(reward[key].integer())),
+                  {.at = at, .z = kCardTextZ, .scale = 0.85f});
+    }
+    const auto hero = findById(gameData.baseHeroList, reward["hero_id"].integer());
+    const std::string intro = MainFrameScene::mainshortStr(hero ? hero->intro : "");
+    frame.add(label(intro, 25, kHeroIntroBox), kHeroIntroAt, kCardTextZ);
+}
+
+void addBriefForm(Node& frame, const KindWords& words, JsonView reward) {
+    const bool card = words.kind == REVEAL_CARD;
+    const std::string name = reward[card ? "hero_name" : "equip_name"].text();
+    frame.add(label(fmt::format("恭喜你获得{}【{}】", words.noun, name), 30, kBlack), kCongratulationAt,
+              kContentZ);
+    frame.add(card ? heroCard(reward, kBriefPictureAt) : equipmentIcon(reward), kBriefPictureAt, kContentZ);
+}
+
+void addContent(Node& frame, const KindWords& words, JsonView reward) {
+    if (words.kind == REVEAL_CARD) return addHero(frame, reward);
+    if (words.kind == REVEAL_EQUIPMENT) return addEquipment(frame, reward);
+    addBriefForm(frame, words, reward);
+}
+
+void loadPacks() {
+    GLRes::loadRes("res.bag.rzp");
+    GLRes::loadPlist("res.bag.plist", "res.bag.png");
+    GLRes::loadRes("res.equip.rzp");
+    GLRes::loadRes("res.main.rzp");
+}
+
+// The frame springs open, and after a pause a tap on it closes the reveal.
+Ref<Node> openFrame() {
+    const auto modal =
+        _MainFrameView.add(make<GLModeLayer>(), {.z = Z_REWARD_REVEAL, .tag = DIALOG_REWARD_REVEAL});
+    auto frame = modal->add(picture(kFramePicture), kOffstage);
+    frame->add(picture(kLightPicture), {.at = kLightTopAt, .z = kLightZ, .anchor = Point{0.5f, 1}});
+
+    const auto menu = addMenu(*frame, kMenuZ);
+    menu->add(button(kFramePicture, &MainFrameScene::EquViewFin), kScreenCentre);
+    modal->setSubMenu(menu);
+
+    MainFrameScene::upgradeShowFin = false;
+    frame->run(act::sequence(
+        {springOpen(), act::delay(kPauseSeconds), act::call([] { MainFrameScene::upgradeShowFin = true; })}));
+    return frame;
+}
+
+}  // namespace
+
+void MainFrameScene::mainShowequ(int kind, JsonView rewards) {
+    GameKit::playGetEquip();
+    loadPacks();
+    const auto frame = openFrame();
+    if (const KindWords* words = wordsOf(kind)) {
+        frame->add(picture(words->caption), kCaptionAt, kContentZ);
+        if (!rewards.empty()) addContent(*frame, *words, rewards[0]);
+    }
+    if (kind == REVEAL_EQUIPMENT) gameData.addEquip(rewards);
+}
+
+void MainFrameScene::EquViewFin() {
+    if (!upgradeShowFin) return;
+    _MainFrameView.removeChildByTag(DIALOG_REWARD_REVEAL);
+    for (const char* name : kReleasedPictures) GLRes::unloadTexture(name);
+}
+
+void MainFrameScene::getEquip(int kind, JsonView rewards) {
+    loadPacks();
+    const auto modal = msglayer.add(make<GLModeLayer>(), {.z = kSmallRevealZ, .tag = DIALOG_REWARD_REVEAL});
+    const auto frame = modal->add(picture("获得边框.png"), kSmallOffstage, kSmallFrameZ);
+    frame->run(springOpen());
+    modal->addSubMenu(kContentZ)->add(button(label("点击屏幕继续", 30), &clearmsglayer), kContinueAt);
+    if (const KindWords* words = wordsOf(kind)) {
+        frame->add(picture(fmt::format("获得{}.png", words->noun)), kCaptionAt, kContentZ);
+        if (!rewards.empty()) addBriefForm(*frame, *words, rewards[0]);
+    }
+}
+
+std::string MainFrameScene::mainshortStr(const std::string& text) {
+    return shortStr(text);
+}
+
+}  // namespace vaskor
