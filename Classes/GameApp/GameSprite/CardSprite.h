@@ -53,6 +53,7 @@ public:
     int getNowPercent() const { return percent_; }
     int getMaxblood() const { return role_.maxBlood; }
     bool getisHero() const { return role_.isHero; }
+    bool isBig() const { return role_.big; }
     bool isDead() const { return role_.dead; }
     bool isEmpty() const { return empty_; }
 
