@@ -9,6 +9,9 @@ namespace vaskor {
 class GLBMFont;
 
 struct ExploreGauges {
+    // Shows the player record in those that are there.
+    void refresh() const;
+
     WeakRef<ProgressBar> phypro;
     WeakRef<GLBMFont> phylabel;
     WeakRef<BitmapLabel> phylimitlabel;

@@ -18,6 +18,9 @@ namespace vaskor {
 class Answer;
 class BottomBar;
 class HubHeader;
+class HubPolls;
+class PaymentPoll;
+class Regeneration;
 struct FightingFriend;
 
 // The tab chosen last. A tap on it only rebuilds a missing screen; a value that is no tab lets every tab
@@ -41,6 +44,7 @@ public:
     static Ref<MainFrameScene> getMainFrameScene();
 
     bool init() override;
+    void onEnter() override;
     void onExit() override;
 
     // Makes `view` the only screen of the content layer. Null leaves the content as it is.
@@ -69,6 +73,11 @@ public:
     static void isupgrade();
     // Opens the profile panel.
     static void showPlayerData();
+
+    // Starts the stamina countdown, unless it runs already.
+    static void playerPhyTimer();
+    // Asks the server for the war will now, without waiting for its countdown.
+    static void updateWarWill();
 
     // The game has come back to the foreground: asks for the player's current values.
     static void updateWithComeback();
@@ -173,10 +182,16 @@ public:
 
 private:
     void addLayers();
+    void startPolls();
     void greetPlayer();
+    void startRegeneration();
 
     Ref<HubHeader> header_;
     Ref<BottomBar> bottomBar_;
+    Ref<HubPolls> polls_;
+    Ref<PaymentPoll> payment_;
+    Ref<Regeneration> stamina_;
+    Ref<Regeneration> warWill_;
 };
 
 }  // namespace vaskor

@@ -20,6 +20,9 @@ public:
     // Polls the server first.
     void CheckTask();
 
+    // Sends one more cloud across the sky.
+    void palyFuyun();
+
     // The moving picture of the task badge.
     static Ref<Sprite> taskBadgeFace();
 
@@ -30,7 +33,7 @@ public:
 
 private:
     void addButtons();
-    void addCloud(std::string_view name, float y, float lag, float seconds);
+    void addClouds();
     static void offerDailyReward();
 };
 

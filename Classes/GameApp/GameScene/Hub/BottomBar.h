@@ -1,0 +1,32 @@
+// The hub's bottom bar: its frame, the five tabs and the badge of the social tab.
+#pragma once
+
+#include "Common.h"
+
+namespace vaskor {
+
+class GaugeButton;
+
+class BottomBar {
+public:
+    // Builds the bar on the hub. Each tab is tagged with its view id.
+    BottomBar(Node& hub, const Handler& onTab);
+
+    // Of the news that the badge stands for, only a friend request shows at once.
+    void setVisible(bool visible);
+    void setEnabled(bool enabled) { belowMenu_->setEnabled(enabled); }
+    // Shows the player record in the gauges.
+    void refresh();
+
+    void setNewIconVisible(bool visible) { newicon_->setVisible(visible); }
+    // Shows the badge while the bar shows and a friend request, a stone or a stamina gift waits.
+    void updateNewIcon();
+
+private:
+    Ref<Menu> belowMenu_;
+    Ref<Sprite> downbg_;
+    Ref<Sprite> newicon_;
+    Ref<GaugeButton> mainButton_;
+};
+
+}  // namespace vaskor

@@ -1,0 +1,128 @@
+// The hub's operations by which screens and dialogs open another screen.
+#include "Answer.h"
+#include "ExploreGauges.h"
+#include "GameData.h"
+#include "GameKit.h"
+#include "Guide.h"
+#include "MainFrameScene.h"
+#include "MainView.h"
+#include "ReturnPaths.h"
+#include "ScreenRoutes.h"
+#include "ZOrders.h"
+
+namespace vaskor {
+namespace {
+
+void open(int viewId) {
+    MainFrameScene::setContentVIew(Routes::create(viewId));
+}
+
+void restoreBottomBar() {
+    MainFrameScene::setbelowMenuEnabled(true);
+    MainFrameScene::setbelowMenuVisible(true);
+}
+
+void leaveBagFullDialog() {
+    GameKit::playClickSound();
+    exploreGauges = {};
+    msglayer.removeAllChildren();
+}
+
+void openSale(int viewId) {
+    leaveBagFullDialog();
+    open(viewId);
+    MainFrameScene::setbelowMenuVisible(false);
+}
+
+}  // namespace
+
+void MainFrameScene::tosearch() {
+    if (gameData.dup_main_id <= 0 || gameData.dup_id <= 0) return open(VIEW_EXPLORE_AREAS);
+    const auto exploration = Routes::create(VIEW_EXPLORE);
+    if (exploration) setbelowMenuVisible(false);
+    setContentVIew(exploration);
+}
+
+void MainFrameScene::tofb() {
+    msglayer.removeAllChildren();
+    setbelowMenuVisible(true);
+    if (const auto area = findById(gameData.dupList, gameData.fbMainId)) {
+        setContentVIew(Routes::createBattlefieldStages(area->name));
+    }
+}
+
+void MainFrameScene::toact() {
+    if (const auto activity = findById(gameData.activityList, gameData.activityId)) {
+        gameData.activityName = activity->name;
+    }
+    open(VIEW_ACTIVITY_STAGES);
+}
+
+void MainFrameScene::topvp() {
+    open(VIEW_ARENA);
+    restoreBottomBar();
+}
+
+void MainFrameScene::toboss() {
+    msglayer.removeAllChildren();
+    restoreBottomBar();
+    viewLayer.add(Routes::createWorldBoss());
+}
+
+void MainFrameScene::toCheGame() {
+    open(VIEW_GATE_LIST);
+}
+
+void MainFrameScene::storelayer() {
+    open(VIEW_STORE);
+}
+
+void MainFrameScene::tostoreview() {
+    const auto content = viewLayer.get();
+    if (!content || content->children().size() < 2) return;
+    open(VIEW_ITEM_SHOP);
+    msglayer.removeAllChildren();
+}
+
+void MainFrameScene::getStorCredit(int returnViewId) {
+    viewLayer.removeAllChildren();
+    viewLayer.add(Routes::createRecharge(returnViewId));
+}
+
+void MainFrameScene::Nogolt() {
+    msglayer.removeAllChildren();
+    _MainFrameView.removeChildByTag(TAG_HUB_POPUP);
+    getStorCredit(preViewIDForMoney);
+}
+
+void MainFrameScene::toheroview() {
+    leaveBagFullDialog();
+    const auto feeding = Routes::createHeroFeeding(nullptr);
+    if (!feeding) return;
+    viewLayer.removeAllChildren();
+    _MainFrameView.add(feeding, {.z = Z_HERO_SCREEN});
+}
+
+void MainFrameScene::toherosellview() {
+    openSale(VIEW_HERO_SELL);
+}
+
+void MainFrameScene::toEquipSellview() {
+    openSale(VIEW_EQUIP_SELL);
+}
+
+void MainFrameScene::toselectheroview() {
+    msglayer.removeAllChildren();
+    open(VIEW_SELECT_MEMBER);
+}
+
+void MainFrameScene::toMainViewForBegunnersGuide() {
+    setContentVIew(MainView::create());
+    Guide::promptNextChapter();
+}
+
+void MainFrameScene::getactlistfin(const Answer& answer) {
+    if (answer.ok()) gameData.createActivity(answer["activity_data"]);
+}
+
+}  // namespace vaskor

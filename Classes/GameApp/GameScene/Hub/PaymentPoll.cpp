@@ -1,0 +1,47 @@
+#include "PaymentPoll.h"
+
+#include "DataRobot.h"
+#include "GameData.h"
+#include "GlobalView.h"
+#include "HubLayers.h"
+#include "MessageBox.h"
+#include "Payload.h"
+#include "ScreenRoutes.h"
+
+namespace vaskor {
+namespace {
+
+constexpr const char* kCheckTimer = "payment check";
+constexpr float kStartDelay = 1;
+constexpr float kCheckSeconds = 3;
+constexpr int kMaxChecks = 10;
+
+}  // namespace
+
+void PaymentPoll::start() {
+    hub_.scheduleOnce("payment return", kStartDelay, [this] { alipayReturnBackTimer(); });
+}
+
+void PaymentPoll::alipayReturnBackTimer() {
+    if (!viewLayer.childByTag(VIEW_RECHARGE)) viewLayer.add(Routes::createRecharge(0));
+    payCheckCount_ = 0;
+    hub_.schedule(kCheckTimer, kCheckSeconds, [this] { checkPayOrder(); });
+}
+
+void PaymentPoll::checkPayOrder() {
+    if (++payCheckCount_ == kMaxChecks) hub_.unschedule(kCheckTimer);
+    log("check {}", payCheckCount_);
+    DataRobot::shareDataRobot().CheckPayOrder(
+        {&hub_, [this](const Answer& answer) { checkPayOrderFinish(answer); }});
+}
+
+void PaymentPoll::checkPayOrderFinish(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
+    if (!answer.ok()) return;
+    hub_.unschedule(kCheckTimer);
+    gameData.editTaskList(answer["task_data"]);
+    if (answer["player_data"].has("rmb")) gameData.playerData.rmb = answer["player_data"]["rmb"].integer();
+    MessageBox::showMsg("提示-充值成功-请到奖励领取.png");
+}
+
+}  // namespace vaskor
