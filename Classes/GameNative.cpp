@@ -2,7 +2,9 @@
 
 #include "Common.h"
 #include "GameApplication.h"
+#include "LoginSceneKpHub.h"
 #include "Routes.h"
+#include "UpdateScene.h"
 #include "engine/MainThread.h"
 #include "engine/Notifications.h"
 
@@ -29,6 +31,24 @@ void nativeOnResume() {
 
 void nativeShutdown() {
     application.shutDown();
+}
+
+void nativeUpdateRes() {
+    UpdateScene::markResUpdateReady();
+}
+
+int nativeGetPlatform() {
+    return 1;
+}
+
+void nativeLoginStart() {
+    LoginSceneKpHub::setBtnState(true);
+}
+
+void nativeLogin(const std::string& sessionId, const std::string& userId) {
+    postToMainThread([sessionId, userId] {
+        if (const auto login = LoginSceneKpHub::getInstance()) login->platform_login(sessionId, userId);
+    });
 }
 
 void nativeCheckPayOrder() {

@@ -23,6 +23,12 @@ void nativeShutdown();
 /// The platform is ready, so the start-up scene may check the packs.
 void nativeUpdateRes();
 
+/// The number by which the Java side knows this build's platform.
+int nativeGetPlatform();
+
+/// The platform's login was given up, so the login button may start it again.
+void nativeLoginStart();
+
 /// The platform's login has finished.
 void nativeLogin(const std::string& sessionId, const std::string& userId);
 

@@ -38,6 +38,24 @@ JNIEXPORT void JNICALL Java_com_quillmar_lib_GameRenderer_nativeShutdown(JNIEnv*
 
 // The activity's notices, from any thread.
 
+JNIEXPORT void JNICALL Java_com_quillmar_game_vaskor_natives_GameNative_nativeUpdateRes(JNIEnv*, jclass) {
+    native::nativeUpdateRes();
+}
+
+JNIEXPORT jint JNICALL Java_com_quillmar_game_vaskor_natives_GameNative_nativeGetPlatform(JNIEnv*, jclass) {
+    return native::nativeGetPlatform();
+}
+
+JNIEXPORT void JNICALL Java_com_quillmar_game_vaskor_natives_GameNative_nativeLoginStart(JNIEnv*, jclass) {
+    native::nativeLoginStart();
+}
+
+JNIEXPORT void JNICALL Java_com_quillmar_game_vaskor_natives_GameNative_nativeLogin(JNIEnv* env, jclass,
+                                                                                    jstring sessionId,
+                                                                                    jstring userId) {
+    native::nativeLogin(engine::java::toUtf8(env, sessionId), engine::java::toUtf8(env, userId));
+}
+
 JNIEXPORT void JNICALL Java_com_quillmar_game_vaskor_natives_GameNative_nativeCheckPayOrder(JNIEnv*, jclass) {
     native::nativeCheckPayOrder();
 }

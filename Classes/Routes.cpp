@@ -7,6 +7,7 @@
 #include "bagView.h"
 
 // Start-up
+#include "UpdateScene.h"
 
 // Hub
 #include "MainFrameScene.h"
@@ -150,7 +151,7 @@ Ref<GlobalView> create(int viewId) {
 // Start-up
 
 Ref<Scene> startUpScene() {
-    return make<Scene>();
+    return UpdateScene::scene();
 }
 
 void restart() {
