@@ -1,0 +1,95 @@
+#include "GameData.h"
+#include "Journey.h"
+#include "MainFrameScene.h"
+#include "Server/Forms.h"
+
+namespace vaskor {
+namespace {
+
+class RewardRevealJourney : public Journey {
+protected:
+    void SetUp() override { loginAs(); }
+
+    // Two pieces, of which the first has two bonuses.
+    Json::Value equipment() {
+        const sandbox::Account owner = account();
+        Json::Value pieces;
+        for (const int index : {5, 6})
+            pieces.append(sandbox::equipmentJson(owner, owner.equipment.at(index)));
+        for (const char* key : {"s_hp", "s_avoid", "s_knocking"}) pieces[0][key] = 0;
+        pieces[0]["s_attack"] = 120;
+        pieces[0]["s_hit"] = "7";
+        return pieces;
+    }
+
+    Json::Value heroes() {
+        const sandbox::Account owner = account();
+        Json::Value cards;
+        cards.append(sandbox::heroJson(owner, owner.heroes.front()));
+        return cards;
+    }
+
+    bool closesOnATap() {
+        tap(kScreenCentre);
+        return !_MainFrameView.childByTag(DIALOG_REWARD_REVEAL);
+    }
+};
+
+TEST_F(RewardRevealJourney, ShowsTheFirstPieceStoresAllAndClosesOnlyAfterThePause) {
+    const Json::Value pieces = equipment();
+    const std::size_t held = gameData.equipList.size();
+
+    MainFrameScene::mainShowequ(REVEAL_EQUIPMENT, pieces);
+    wait(2);
+    snap("reveal-equipment");
+    EXPECT_EQ(gameData.equipList.size(), held + 2);
+    EXPECT_TRUE(shows(pieces[0]["equip_name"].asString()));
+    EXPECT_FALSE(shows(pieces[1]["equip_name"].asString()));
+    EXPECT_NEAR(expect("攻击力文字").middle.y, 600, 1);
+    EXPECT_NEAR(expect("命中率文字").middle.y, 560, 1);
+    EXPECT_FALSE(shows("生命值文字"));
+
+    EXPECT_FALSE(closesOnATap());
+    wait(0.4);
+    EXPECT_TRUE(closesOnATap());
+}
+
+TEST_F(RewardRevealJourney, OutlastsALevelUpScreenThatClosesByItself) {
+    const Json::Value pieces = equipment();
+    MainFrameScene::isupgrade();
+    MainFrameScene::mainShowequ(REVEAL_EQUIPMENT, pieces);
+    wait(9);
+    EXPECT_TRUE(closesOnATap());
+}
+
+TEST_F(RewardRevealJourney, OtherKindsAndEmptyRewardsStoreNothing) {
+    const struct {
+        int kind;
+        Json::Value rewards;
+        std::string shown;
+    } cases[] = {
+        {REVEAL_CARD, heroes(), heroes()[0]["hero_name"].asString()},
+        {REVEAL_MOUNT, equipment(), "恭喜你获得坐骑【"},
+        {REVEAL_EQUIPMENT, {}, "获得装备大字"},
+        {42, equipment(), "获得卡片光线"},
+    };
+    const std::size_t held = gameData.equipList.size();
+    for (const auto& reveal : cases) {
+        MainFrameScene::mainShowequ(reveal.kind, reveal.rewards);
+        wait(2.4);
+        expect(reveal.shown);
+        snap("reveal-" + std::to_string(reveal.kind));
+        EXPECT_TRUE(closesOnATap());
+    }
+
+    MainFrameScene::getEquip(REVEAL_CARD, cases[0].rewards);
+    wait(0.4);
+    expect("恭喜你获得卡片【");
+    snap("reveal-small");
+    press("点击屏幕继续");
+    EXPECT_FALSE(shows("恭喜你获得"));
+    EXPECT_EQ(gameData.equipList.size(), held);
+}
+
+}  // namespace
+}  // namespace vaskor
