@@ -1,0 +1,54 @@
+#include "CardListView.h"
+
+#include "GCHeroListItem.h"
+#include "GameKit.h"
+#include "Paging.h"
+#include "RowContent.h"
+
+namespace vaskor {
+
+void CardListView::addList(Point at) {
+    listView = add(PagedListView::create(), at, 1);
+    listView->loadRes("res.list.plist", "res.list.png");
+    listView->setAsc();
+}
+
+NavButton CardListView::sortButton() {
+    return navButton("排序按钮", {this, &CardListView::opeanMenu});
+}
+
+void CardListView::opeanMenu() {
+    sortScrollViewMenu({this, &CardListView::sortScrollViewForhero});
+}
+
+void CardListView::sortScrollViewForhero(Node& choice) {
+    closeSortMenu();
+    if (choice.tag() == sortKind) return;
+    sortKind = choice.tag();
+    setSortScrollViewForhero(sortKind);
+    listView->refresh();
+}
+
+void CardListView::setViewEnabled(bool enabled) {
+    if (listView) setListTouch(*listView, enabled);
+    leftButton->setEnabled(enabled);
+    rightButton->setEnabled(enabled);
+    setVisible(enabled);
+}
+
+void CardListView::openDetailOf(const Ref<HeroData>& hero) {
+    GameKit::playClickSound();
+    if (!hero) return;
+    closedViewEnabled();
+    GCHeroListItem::goCardDetailView(*this, hero);
+}
+
+void CardListView::refreshKeepingPage(std::size_t rowCount) {
+    if (pageCount(rowCount) == listView->pages()) {
+        listView->refresh();
+    } else {
+        listView->refresh(rowCount);
+    }
+}
+
+}  // namespace vaskor

@@ -1,0 +1,49 @@
+// The bag list: the player's heroes, equipment or items, whichever its mode says. Its fourth mode shows the
+// fragments as the fragment list does.
+#pragma once
+
+#include "FragmentListView.h"
+#include "Record.h"
+#include "ScreenRoutes.h"
+
+namespace vaskor {
+
+class heroView : public FragmentListView {
+public:
+    // In hero mode. Never null.
+    static Ref<heroView> create();
+
+    bool GetIn() override;
+
+    // Switches to a BagListMode and shows its first page; any other number does nothing.
+    void setView(int newMode);
+
+    // The handler of a hero row, which is tagged with the hero's id; in the tutorial, with their index.
+    void goHeroDetail(Node& row);
+    // Makes the next hero that is tapped go straight on to feeding.
+    void toheroupgrade(bool on) { upgradeAfterDetail_ = on; }
+
+    Records<HeroData> heroes;  // in the order shown
+
+private:
+    void setTitleName(const std::string& title, BagListMode newMode);
+    void bindList(std::size_t rowCount, RowSourceCallback source);
+
+    void herosList();
+    void fillHeroPage(PagedListView& list, int page);
+    void setSortScrollViewForhero(int kind) override;
+
+    void zbList();
+    void fillEquipmentPage(PagedListView& list, int page);
+    void getEquipDetail(Node& row);
+
+    void djList();
+    void fillItemPage(PagedListView& list, int page);
+    void djClick(Node& row);
+    void UserItem(Node& button);
+    void UserItemFin(const Answer& answer);
+
+    bool upgradeAfterDetail_ = false;
+};
+
+}  // namespace vaskor
