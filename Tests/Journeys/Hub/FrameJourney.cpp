@@ -1,0 +1,146 @@
+// The hub's frame: tabs, header, level-up screen and the activity page.
+#include "GameData.h"
+#include "Journey.h"
+#include "MainFrameScene.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using FrameJourney = Journey;
+
+constexpr const char* kLevelUp = "升级底图";
+
+void merge(std::string_view block, bool refresh = true) {
+    MainFrameScene::updatePlayerData(GLJson::parseJson(block), refresh);
+}
+
+TEST_F(FrameJourney, EachTabReplacesTheContent) {
+    loginAs();
+    EXPECT_TRUE(played("m_main.mp3"));
+    const std::pair<const char*, int> tabs[] = {{"队伍按钮", VIEW_TEAM},  {"背包按钮", VIEW_BAG},
+                                                {"商店按钮", VIEW_STORE}, {"社交按钮", VIEW_SOCIAL},
+                                                {"探险-按钮", VIEW_MAIN}, {"系统按钮", VIEW_SYSTEM}};
+    for (const auto& [button, viewId] : tabs) {
+        press(button);
+        EXPECT_THAT(views(), ElementsAre(viewId)) << button;
+    }
+}
+
+TEST_F(FrameJourney, TheCurrentTabOnlyRebuildsAMissingScreen) {
+    loginAs();
+    const auto map = view(VIEW_MAIN);
+    press("探险-按钮");
+    EXPECT_EQ(view(VIEW_MAIN), map);
+
+    press("战场按钮");
+    press("探险-按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+
+    press("队伍按钮");
+    viewLayer.add(make<Node>());
+    press("队伍按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_TEAM));
+}
+
+TEST_F(FrameJourney, TheHeaderFollowsAMergeThatAsksForIt) {
+    loginAs();
+    merge(R"({"coin": 777123})", false);
+    wait(2);
+    EXPECT_EQ(gameData.playerData.coin, 777123);
+    EXPECT_FALSE(shows("777123"));
+
+    merge(R"({"ingot": "4321", "exp": 30, "exp_limit": 120, "phy_strength_limit": 0})");
+    wait(2);
+    for (const char* text : {"777123", "4321", "30/120"}) EXPECT_TRUE(shows(text)) << text;
+    const auto percent = [&](const char* bar) {
+        return std::dynamic_pointer_cast<ProgressBar>(expect(bar).node.lock())->percent();
+    };
+    EXPECT_FLOAT_EQ(percent("经验槽"), 25);
+    EXPECT_FLOAT_EQ(percent("体力槽"), 0);
+    EXPECT_FALSE(shows(kLevelUp));
+}
+
+TEST_F(FrameJourney, MaxIsDecidedWhenTheHubIsBuilt) {
+    loginAs();
+    merge(R"({"level": 100})");
+    EXPECT_FALSE(shows("MAX"));
+
+    // The new hub is built while the old one still runs, and must survive the old one's exit.
+    director().replaceScene(MainFrameScene::scene());
+    expect("MAX");
+    tap(200, 870);
+    expect("基本信息");
+    EXPECT_EQ(count("MAX"), 2);
+}
+
+TEST_F(FrameJourney, TheLevelUpScreenClosesByATapAfterItsEntranceOrByItself) {
+    loginAs();
+    merge(R"({"level": 43, "friend_limit": 33})");
+    expect("40 -> 43");
+    expect("30 -> 33");
+    EXPECT_TRUE(played("e_levelup"));
+    tap(281, 217);
+    EXPECT_TRUE(shows(kLevelUp));
+    EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+    wait(2.3);
+    tap(281, 217);
+    EXPECT_FALSE(shows(kLevelUp));
+
+    // The first screen's timer has gone with it, so the second gets its full 8 s.
+    merge(R"({"level": 44})");
+    wait(7.8);
+    EXPECT_TRUE(shows("43 -> 44"));
+    wait(0.4);
+    EXPECT_FALSE(shows(kLevelUp));
+
+    gameData.playerData.isnew = 1;
+    merge(R"({"level": 45})");
+    wait(10);
+    EXPECT_TRUE(shows(kLevelUp));
+}
+
+TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
+    loginAs();
+    const auto openHubWithPage = [&] {
+        gameData.sysData.show_web = true;
+        director().replaceScene(MainFrameScene::scene());
+        expect("活动网页框");
+        EXPECT_THAT(activity().webPage(), EndsWith("&w=640&h=960"));
+    };
+
+    // The day's reward dialog opens too, and must not block the page's button.
+    skipTime(std::chrono::hours(24));
+    openHubWithPage();
+    tap(320, 110);
+    EXPECT_TRUE(account().events.sawActivityPage);
+    EXPECT_FALSE(gameData.sysData.show_web);
+    EXPECT_EQ(activity().webPage(), "");
+
+    openHubWithPage();
+    director().replaceScene(make<Scene>());
+    step(2);
+    EXPECT_EQ(activity().webPage(), "");
+}
+
+TEST_F(FrameJourney, WithoutAHubOnlyTheRecordChanges) {
+    loginAs();
+    // A request in flight would keep the hub alive like this.
+    const auto oldHub = MainFrameScene::getMainFrameScene();
+    director().replaceScene(make<Scene>());
+    step(2);
+    EXPECT_EQ(MainFrameScene::getMainFrameScene(), nullptr);
+    EXPECT_FALSE(MessageBoxLayer || MessageBoxLayerForShow || viewLayer);
+
+    merge(R"({"level": 41})");
+    MainFrameScene::setbelowMenuVisible(false);
+    MainFrameScene::alipayReturnBack();
+    MainFrameScene::updateWithComeback();
+    wait(5);
+    EXPECT_EQ(gameData.playerData.level, 41);
+    EXPECT_EQ(sent("10049") + sent("10056"), 0);
+}
+
+}  // namespace
+}  // namespace vaskor
