@@ -17,6 +17,12 @@
 // Heroes
 
 // Team
+#include "EliteView.h"
+#include "FBView.h"
+#include "FBdetailListView.h"
+#include "MainHeroView.h"
+#include "SelectLeaderView.h"
+#include "SelectMemberView.h"
 
 // Exploration
 
@@ -92,13 +98,13 @@ constexpr Route kRoutes[] = {
     {VIEW_LEARN_SKILL_HERO, closed<VIEW_LEARN_SKILL_HERO>},
 
     // Team
-    {VIEW_TEAM, closed<VIEW_TEAM>},
-    {VIEW_SELECT_LEADER, closed<VIEW_SELECT_LEADER>},
-    {VIEW_SELECT_MEMBER, closed<VIEW_SELECT_MEMBER>},
+    {VIEW_TEAM, to<MainHeroView>},
+    {VIEW_SELECT_LEADER, to<SelectLeaderView>},
+    {VIEW_SELECT_MEMBER, to<SelectMemberView>},
     {VIEW_FORMATIONS, closed<VIEW_FORMATIONS>},
     {VIEW_OLD_FORMATIONS, closed<VIEW_OLD_FORMATIONS>},
-    {VIEW_BATTLEFIELD, closed<VIEW_BATTLEFIELD>},
-    {VIEW_ELITE, closed<VIEW_ELITE>},
+    {VIEW_BATTLEFIELD, to<FBView>},
+    {VIEW_ELITE, to<EliteView>},
 
     // Exploration
     {VIEW_EXPLORE, closed<VIEW_EXPLORE>},
@@ -188,8 +194,8 @@ void openEquipDetail(const Ref<EquipData>&, Node&) {
 
 // Team
 
-Ref<GlobalView> createBattlefieldStages(const std::string&) {
-    return closed<VIEW_BATTLEFIELD_STAGES>();
+Ref<GlobalView> createBattlefieldStages(const std::string& areaName) {
+    return FBdetailListView::create(areaName);
 }
 
 // Exploration

@@ -38,6 +38,7 @@ using CommandFamily = std::vector<Command>;
 
 CommandFamily hubCommands();
 CommandFamily fightCommands();
+CommandFamily teamCommands();
 
 /// Null for an unknown number.
 const Command* findCommand(std::string_view number);

@@ -1,0 +1,86 @@
+#include "DupListView.h"
+
+#include <fmt/core.h>
+
+#include "GLRes.h"
+#include "Vocabulary.h"
+#include "Widgets.h"
+
+namespace vaskor {
+namespace {
+
+constexpr Rect kListWindow{54, 130, 538, 570};
+constexpr Size kRowSize{538, 105};
+constexpr float kBadgeY = 60;
+constexpr float kNameY = 35;
+constexpr float kNameSize = 32;
+constexpr float kTermsSize = 26;
+
+}  // namespace
+
+void DupListView::GetOut() {
+    if (list) list->ClearAll();
+    GlobalView::GetOut();
+}
+
+void DupListView::addList(std::size_t rowCount) {
+    rowCount_ = rowCount;
+    GLRes::loadRes("res.list.rzp");
+    list = add(PagedListView::create(), kListWindow.origin, 1);
+    list->loadRes("res.list.plist", "res.list.png");
+    list->BindSelector(kListWindow.size, rowCount, {this, &DupListView::fillPage});
+}
+
+void DupListView::fillPage(PagedListView& pages, int page) {
+    pages.SetCanRollPage(false);
+    for (const int index : rowsOfPage(page, rowCount_)) addRow(index);
+}
+
+void DupListView::setAwake(bool awake) {
+    for (const auto& item : list->rowItems) {
+        // A locked row stays deaf.
+        if (const auto row = std::dynamic_pointer_cast<TapButton>(item))
+            row->setTouch(awake && row->getEnable());
+    }
+    list->setTouchEventState(awake);
+    leftButton->setEnabled(awake);
+    rightButton->setEnabled(awake);
+    setVisible(awake);
+}
+
+Ref<GLListSprite> DupListView::stateRow(const ButtonArt& art, int state, int tag, Handler handler,
+                                        float left) {
+    auto row = GLListSprite::create(art, std::move(handler));
+    row->setTag(tag);
+    row->add(getDupType(state), {.at = Point{left, kBadgeY}, .anchor = kLowerLeft});
+    return row;
+}
+
+Ref<GLListSprite> DupListView::lockableRow(const ButtonArt& art, int state, int tag, Handler handler) {
+    auto row = stateRow(art, state, tag, std::move(handler));
+    row->setEnable(state != STAGE_LOCKED);
+    row->setTouch(state != STAGE_LOCKED);
+    return row;
+}
+
+Ref<Node> DupListView::nameLabel(const std::string& name, float left) {
+    auto text = shadowLabel(name, kNameSize, kWhite, kMiddleLeft);
+    text->setPosition({left, kNameY});
+    return text;
+}
+
+Ref<Node> DupListView::stageContent(const DupItem& stage, const StageTerms& terms, float left) {
+    auto content = make<Layer>();
+    content->setSize(kRowSize);
+    content->add(nameLabel(stage.name, left));
+    if (stage.state == STAGE_LOCKED) {
+        const auto level = fmt::format("需要等级:{}", stage.less_level);
+        content->add(shadowLabel(level, kTermsSize, kGreen, kMiddleLeft), terms.levelAt);
+    } else {
+        const auto cost = fmt::format("{}:{}", terms.costName, stage.phy_strength);
+        content->add(shadowLabel(cost, kTermsSize, terms.costColor, kMiddleLeft), terms.costAt);
+    }
+    return content;
+}
+
+}  // namespace vaskor

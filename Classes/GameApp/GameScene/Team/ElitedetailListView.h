@@ -1,0 +1,22 @@
+// The stages of the elite area `eliteMainId`. The elite area list waits, hidden, below.
+#pragma once
+
+#include "BattleStageList.h"
+
+namespace vaskor {
+
+class ElitedetailListView : public BattleStageList {
+public:
+    static Ref<ElitedetailListView> create(const std::string& title);
+
+    using BattleStageList::BattleStageList;
+
+    bool GetIn() override;
+
+private:
+    void addRow(int index) override;
+    void MenuItemSel(Node& row);
+    void returnSel();
+};
+
+}  // namespace vaskor

@@ -1,0 +1,22 @@
+// The list of the battlefield's areas ("FB"), the first screen on the road to a stage's battle.
+#pragma once
+
+#include "DupListView.h"
+
+namespace vaskor {
+
+class FBView : public DupListView {
+public:
+    static Ref<FBView> create();
+
+    bool GetIn() override;
+
+    // Opens the stages of the area whose id is the sender's tag.
+    void nextView(Node& row);
+    void goEliteView() { goTo(VIEW_ELITE); }
+
+private:
+    void addRow(int index) override;
+};
+
+}  // namespace vaskor
