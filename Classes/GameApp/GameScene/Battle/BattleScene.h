@@ -7,7 +7,11 @@
 //     }
 #pragma once
 
+#include <memory>
+
+#include "FightScript.h"
 #include "GlobalView.h"
+#include "Resender.h"
 
 namespace vaskor {
 
@@ -32,6 +36,66 @@ public:
 
     /// The battle's time unit in seconds. Every timing reads it when it starts.
     static float getDur1();
+
+    BattleScene();
+    ~BattleScene() override;
+
+    // The steps of the hand-over, all of which come before the battle is added to the content layer.
+
+    static Ref<BattleScene> create();
+    bool GetIn() override;
+    void setdup(const BattleValues& values) { values_ = values; }
+    /// Takes the script of a wave from a fight answer and preloads its effects.
+    void SetActJson(JsonView fight);
+    void SetSeleFan(Ref<FightingFriend> ally) { seleFan_ = std::move(ally); }
+
+    void onEnter() override;
+    void onExit() override;
+
+    bool handleTouchBegan(const Touch& touch) override;
+    void handleTouchMoved(const Touch& touch) override;
+    void handleTouchEnded(const Touch& touch) override;
+    void handleTouchCancelled(const Touch& touch) override;
+
+private:
+    struct Parts;
+
+    // A wave
+    void beginWave(float walkUnits);
+    void HeroMoveDone();
+    void startReplay();
+    void endWave();
+
+    // Between two waves
+    void pauseBetweenWaves();
+    void showNextButton(float waitUnits);
+    void NextRound();
+    void NextBattle();
+    void NextBattleFin(const Answer& answer);
+
+    // The end
+    void ShowFightEnd();
+    void getFightEnd();
+    void getFightEndFin(const Answer& answer);
+    void ShowCountView();
+    void returnButtonSel();
+
+    BattleValues values_;
+    Ref<FightingFriend> seleFan_;
+    FightScript script_;
+    Json::Value result_;
+    /// What is on the screen; made on entering the scene.
+    std::unique_ptr<Parts> parts_;
+    Ref<Node> nextButton_;
+    Resender waveResender_;
+    Resender resultResender_;
+
+    int waveArea_;
+    bool betweenWaves_ = false;
+    bool nextRequestAllowed_ = false;
+    bool battleOver_ = false;
+    bool canQuit_ = false;
+    bool touchMoved_ = false;
 };
 
 }  // namespace vaskor

@@ -1,0 +1,306 @@
+#include "BattleScene.h"
+
+#include <cmath>
+
+#include "BattleBoard.h"
+#include "BattleEffects.h"
+#include "BattleResult.h"
+#include "BattleTopBar.h"
+#include "DataRobot.h"
+#include "EffectClass.h"
+#include "EndBanner.h"
+#include "GLRes.h"
+#include "GLUserData.h"
+#include "GameData.h"
+#include "MainFrameScene.h"
+#include "Replay.h"
+#include "ReviveOffer.h"
+#include "SpeedControl.h"
+#include "TouchPriorities.h"
+#include "WaveEntry.h"
+#include "Widgets.h"
+
+namespace vaskor {
+namespace {
+
+constexpr Point kNextButtonAt{320, 630};
+constexpr int kNextButtonZ = 10;
+/// A finger that strays further than this along either axis drags.
+constexpr float kTapTolerance = 10;
+/// Stands for the ally's player and hero in the requests of a battle without one.
+constexpr int kNoAlly = -1;
+
+// In time units.
+constexpr float kFirstWalkUnits = 6;
+constexpr float kLaterWalkUnits = 4;
+constexpr float kEnemiesToReplayUnits = 3;
+constexpr float kEndToFormationFadeUnits = 4;
+constexpr float kEndToNextButtonUnits = 4;
+constexpr float kEndToAutoAdvanceUnits = 2.5f;
+constexpr float kEndToResultUnits = 1.5f;
+
+/// The result is always shown at the slowest speed.
+constexpr float kResultTimeUnit = 0.3f;
+constexpr float kMayQuitSeconds = 2;
+constexpr float kAutoQuitSeconds = 8;
+
+constexpr const char* kSheetsToRelease[] = {
+    "res.team",  "res.system",  "res.start",  "res.shop", "res.scene", "res.reg", "res.friend",
+    "res.fight", "res.explore", "res.effect", "res.data", "res.card",  "res.bag", "res.ad"};
+
+bool autoFight() {
+    return GLUserData::load(SLOT_AUTO_FIGHT) == "true";
+}
+
+}  // namespace
+
+struct BattleScene::Parts {
+    explicit Parts(BattleScene& scene)
+        : speed(scene),
+          topBar(scene),
+          board(scene, scene.seleFan_),
+          entry(scene, board),
+          replay(scene, board, topBar),
+          revive(scene, board, [&scene] { return scene.betweenWaves_ && scene.nextRequestAllowed_; }) {}
+
+    SpeedControl speed;
+    BattleTopBar topBar;
+    BattleBoard board;
+    WaveEntry entry;
+    Replay replay;
+    ReviveOffer revive;
+};
+
+BattleScene::BattleScene() : waveArea_(AREA_FIRST_WAVE) {}
+
+BattleScene::~BattleScene() = default;
+
+Ref<BattleScene> BattleScene::takeOver(Node& caller, const Answer& fight, const BattleValues& values,
+                                       Ref<FightingFriend> ally) {
+    MainFrameScene::updatePlayerData(fight["player_data"], true);
+    auto battle = create();
+    battle->setdup(values);
+    battle->SetActJson(fight.json());
+    battle->SetSeleFan(std::move(ally));
+    viewLayer.add(battle);
+    caller.removeFromParent();
+    return battle;
+}
+
+Ref<BattleScene> BattleScene::create() {
+    return makeScreen<BattleScene>(VIEW_BATTLE);
+}
+
+bool BattleScene::GetIn() {
+    MainFrameScene::setUpMenuEnabled(false);
+    return true;
+}
+
+float BattleScene::getDur1() {
+    return CardSprite::getDur1();
+}
+
+void BattleScene::SetActJson(JsonView fight) {
+    script_ = FightScript::read(fight);
+    BattleEffects(*this).PreLoadEffectres(fight["fight_ani"]);
+}
+
+void BattleScene::onEnter() {
+    MainFrameScene::setbelowMenuVisible(false);
+    MainFrameScene::setbelowMenuEnabled(false);
+    MainFrameScene::setUpMenuEnabled(false);
+    preViewForBattle.set(ref());
+    GLRes::loadRes("res.fight.rzp");
+    GLRes::loadPlist("res.fight.plist", "res.fight.png");
+
+    GlobalView::onEnter();
+    listenForTouches(TOUCH_PRIORITY_BUTTON, Swallow::Yes);
+    parts_ = std::make_unique<Parts>(*this);
+    beginWave(kFirstWalkUnits);
+}
+
+void BattleScene::onExit() {
+    GlobalView::onExit();
+    removeAllChildren();
+    for (const std::string stem : kSheetsToRelease)
+        GLRes::unloadPlist(stem + ".rzp", stem + ".plist", stem + ".png");
+    GLRes::unloadAllTexture();
+    stopListeningForTouches();
+    textures().removeUnused();
+    preViewForBattle.reset();
+    EffectClass::unloadAllPlist();
+    MainFrameScene::setUpMenuEnabled(true);
+}
+
+// A wave
+
+void BattleScene::beginWave(float walkUnits) {
+    parts_->board.SetForm();
+    if (const std::string title = WaveEntry::titleOf(waveArea_, script_); !title.empty()) {
+        parts_->topBar.setTitle(title);
+    }
+    parts_->entry.BeginMove();
+    after(walkUnits * getDur1(), &BattleScene::HeroMoveDone);
+}
+
+void BattleScene::HeroMoveDone() {
+    parts_->entry.HeroMoveDone(waveArea_, script_);
+    parts_->board.ShowEnemy(script_.enemies);
+    after(kEnemiesToReplayUnits * getDur1(), &BattleScene::startReplay);
+}
+
+void BattleScene::startReplay() {
+    parts_->replay.start(script_, [this] { endWave(); });
+}
+
+void BattleScene::endWave() {
+    after(kEndToFormationFadeUnits * getDur1(), [this] { parts_->entry.StopAllTroops(); });
+    if (script_.won.value_or(false) && !script_.lastWave) {
+        pauseBetweenWaves();
+    } else {
+        ShowFightEnd();
+    }
+}
+
+// Between two waves
+
+void BattleScene::pauseBetweenWaves() {
+    ++waveArea_;
+    betweenWaves_ = true;
+    nextRequestAllowed_ = true;
+    for (const auto& card : parts_->board.heroCards()) {
+        card->RemoveAllAddition();
+        card->FadeOutBlood();
+    }
+    if (!autoFight()) {
+        parts_->board.SetSqr(true);
+        return showNextButton(kEndToNextButtonUnits);
+    }
+    // Auto-fight revives everybody for free.
+    for (const auto& form : gameData.playerData.fightFormList) form->isDead = false;
+    after(kEndToAutoAdvanceUnits * getDur1(), [this] {
+        betweenWaves_ = false;
+        NextRound();
+    });
+}
+
+void BattleScene::showNextButton(float waitUnits) {
+    if (nextButton_) return;
+    const float u = getDur1();
+    const auto face = picture("前进图标.png");
+    face->run(blinking(3 * u, u));
+    nextButton_ = add(GLSprite::create(face, {this, &BattleScene::NextRound}),
+                      {.at = kNextButtonAt, .z = kNextButtonZ, .visible = false});
+    nextButton_->run(act::sequence({act::delay(waitUnits * u), act::show()}));
+}
+
+void BattleScene::NextRound() {
+    after(getDur1(), &BattleScene::NextBattle);
+}
+
+void BattleScene::NextBattle() {
+    if (!std::exchange(nextRequestAllowed_, false)) return;
+    const StageFight wave{.dup_main_id = values_.dupMainId,
+                          .dup_id = values_.dupId,
+                          .event_id = values_.eventId,
+                          .boss_id = values_.bossId,
+                          .fight_type = values_.fightType,
+                          .area = waveArea_,
+                          .help_fight_player_id = seleFan_ ? seleFan_->player_id : kNoAlly,
+                          .allyHeroId = seleFan_ ? seleFan_->id : kNoAlly};
+    DataRobot::shareDataRobot().getFightList(wave, gameData.playerData.fightFormList,
+                                             {this, &BattleScene::NextBattleFin});
+}
+
+void BattleScene::NextBattleFin(const Answer& answer) {
+    if (!running()) return;
+    nextRequestAllowed_ = !answer.ok();
+    if (autoFight() && waveResender_.handled(answer, {this, &BattleScene::NextBattle})) return;
+    if (!answer.ok()) {
+        // Asking again is now up to the player.
+        if (autoFight()) showRefusal(answer);
+        return showNextButton(0);
+    }
+    betweenWaves_ = false;
+    if (const auto button = std::exchange(nextButton_, nullptr)) button->removeFromParent();
+    parts_->board.SetSqr(false);
+    SetActJson(answer.json());
+    beginWave(kLaterWalkUnits);
+}
+
+// The end
+
+void BattleScene::ShowFightEnd() {
+    battleOver_ = true;
+    after(kEndToResultUnits * getDur1(), &BattleScene::getFightEnd);
+}
+
+void BattleScene::getFightEnd() {
+    gameData.battleTimeUnit = kResultTimeUnit;
+    const BattleValues stage = values_.battleKind == BATTLE_KIND_ARENA ? BattleValues{} : values_;
+    DataRobot::shareDataRobot().getFightEnd(stage.dupMainId, stage.dupId, stage.eventId,
+                                            {this, &BattleScene::getFightEndFin});
+}
+
+void BattleScene::getFightEndFin(const Answer& answer) {
+    if (!running() || resultResender_.handled(answer, {this, &BattleScene::getFightEnd})) return;
+    if (!answer.ok()) return offerRetry(answer, {this, &BattleScene::getFightEnd});
+    result_ = answer.json().raw();
+    ShowCountView();
+}
+
+void BattleScene::ShowCountView() {
+    storeBattleResult(result_, values_);
+    showResultBoard(*this, result_, values_.battleKind);
+
+    const bool won = script_.won.value_or(JsonView(result_)["is_pass"].flag());
+    const BattleOutcome outcome = won ? BattleOutcome::Victory : BattleOutcome::Defeat;
+    showEndBanner(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
+
+    after(kMayQuitSeconds, [this] { canQuit_ = true; });
+    after(kAutoQuitSeconds, &BattleScene::returnButtonSel);
+}
+
+void BattleScene::returnButtonSel() {
+    if (!std::exchange(canQuit_, false)) return;
+    removeFromParent();
+    MainFrameScene::BattleReturn(std::move(result_), values_.battleKind, seleFan_);
+}
+
+// Touches
+
+bool BattleScene::handleTouchBegan(const Touch& touch) {
+    if (battleOver_) return true;
+    if (parts_->speed.covers(touch.location)) return parts_->speed.touchBegan();
+    touchMoved_ = false;
+    return betweenWaves_ && parts_->board.pickUp(touch.location);
+}
+
+void BattleScene::handleTouchMoved(const Touch& touch) {
+    const Point strayed = touch.location - touch.start;
+    if (std::abs(strayed.x) > kTapTolerance || std::abs(strayed.y) > kTapTolerance) touchMoved_ = true;
+    parts_->board.dragTo(touch.location);
+    parts_->speed.touchMoved(touch.location);
+}
+
+void BattleScene::handleTouchEnded(const Touch& touch) {
+    if (parts_->speed.touchEnded(touch.location)) {
+        parts_->replay.retime();
+        parts_->entry.retime();
+    }
+    if (canQuit_) return returnButtonSel();
+    if (!betweenWaves_) return;
+
+    const auto tappedDead = touchMoved_ ? std::nullopt : parts_->board.releaseDeadCard(touch.location);
+    if (tappedDead) {
+        parts_->revive.fuhuodialog(*tappedDead);
+    } else {
+        parts_->board.drop();
+    }
+}
+
+void BattleScene::handleTouchCancelled(const Touch&) {
+    parts_->speed.touchCancelled();
+}
+
+}  // namespace vaskor

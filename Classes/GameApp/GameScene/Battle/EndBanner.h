@@ -1,0 +1,12 @@
+// The banner over the result board: victory, defeat with a tip, or a boss who got away.
+#pragma once
+
+#include "Common.h"
+
+namespace vaskor {
+
+enum class BattleOutcome { Victory, Defeat, BossFled };
+
+void showEndBanner(Node& layer, BattleOutcome outcome);
+
+}  // namespace vaskor

@@ -1,0 +1,46 @@
+#include "ReviveOffer.h"
+
+#include "BattleBoard.h"
+#include "DataRobot.h"
+#include "GameData.h"
+#include "MainFrameScene.h"
+#include "MessageBox.h"
+
+namespace vaskor {
+namespace {
+
+constexpr int kPriceStep = 1000;
+
+bool connectionLost(const Answer& answer) {
+    return answer.json().raw() == GLJson::parseJson(NETWORK_FAILURE_REPLY);
+}
+
+}  // namespace
+
+ReviveOffer::ReviveOffer(Node& layer, BattleBoard& board, std::function<bool()> inTime)
+    : layer_(layer), board_(board), inTime_(std::move(inTime)) {}
+
+void ReviveOffer::fuhuodialog(int position) {
+    reviveIndex_ = position;
+    MessageBox::AskMsg("复活英雄",
+                       fmt::format("需要花费 {} 铜钱复活英雄?您当前还有 {} 铜钱",
+                                   kPriceStep * (reviveCount_ + 1), gameData.playerData.coin),
+                       {&layer_, [this] { fuhuoClick(); }});
+}
+
+void ReviveOffer::fuhuoClick() {
+    // The battle goes on behind the question, so the next wave may have been asked for meanwhile.
+    if (!inTime_()) return;
+    DataRobot::shareDataRobot().reliveCard(reviveCount_,
+                                           {&layer_, [this](const Answer& answer) { loadfuhuoFin(answer); }});
+}
+
+void ReviveOffer::loadfuhuoFin(const Answer& answer) {
+    if (!layer_.running() || connectionLost(answer)) return;
+    if (!answer.ok()) return MainFrameScene::nonecoin();
+    MainFrameScene::updatePlayerData(answer["player_data"], false);
+    ++reviveCount_;
+    board_.revive(reviveIndex_);
+}
+
+}  // namespace vaskor

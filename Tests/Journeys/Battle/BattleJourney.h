@@ -1,0 +1,57 @@
+// The fixture of the battle's journeys: the veteran at the hub, and the ways to start a fight from there.
+#pragma once
+
+#include "Answer.h"
+#include "BattleScene.h"
+#include "CardSprite.h"
+#include "GLUserData.h"
+#include "GameData.h"
+#include "HubLayers.h"
+#include "Journey.h"
+#include "StageBattle.h"
+
+namespace vaskor {
+
+class BattleJourney : public Journey {
+protected:
+    static constexpr const char* kWave = "10005";
+    static constexpr const char* kResult = "10006";
+    static constexpr const char* kRevive = "10044";
+    static constexpr const char* kForward = "前进图标";
+    static constexpr const char* kResultBoard = "战斗结算-底";
+
+    void enterStage(Ref<FightingFriend> ally = nullptr) {
+        driver::enterThreeWaveStage(*this, std::move(ally));
+    }
+
+    /// Replays a script of the test's own, whose result request is answered with `result`.
+    void replay(std::string_view script, const std::string& result = R"({"state": true})",
+                int kind = BATTLE_KIND_DUNGEON) {
+        server().replaceAnswer(kResult, result);
+        gameData.updatePlayerFightForm();
+        const BattleValues values{
+            .dupMainId = driver::kThreeWaveArea, .dupId = driver::kThreeWaveStage, .battleKind = kind};
+        const auto screen = viewLayer.get()->children().back();
+        BattleScene::takeOver(*screen, Answer(GLJson::tryParse(script).value()), values);
+    }
+
+    /// The position of the team's hero of that number, in the order of the battle array.
+    static int placeOf(int member) { return gameData.playerData.fightFormList.at(member)->pos; }
+
+    /// The cards with a face that stand on that position.
+    std::vector<Ref<CardSprite>> cardsAt(int position) const {
+        std::vector<Ref<CardSprite>> cards;
+        for (const auto& child : view(VIEW_BATTLE)->children()) {
+            const auto card = std::dynamic_pointer_cast<CardSprite>(child);
+            if (card && !card->isEmpty() && card->getIndex() == position) cards.push_back(card);
+        }
+        return cards;
+    }
+
+    static int starsOfStage() {
+        const auto area = findById(gameData.dupList, driver::kThreeWaveArea);
+        return findById(area->dup, driver::kThreeWaveStage)->pass_star;
+    }
+};
+
+}  // namespace vaskor

@@ -1,0 +1,112 @@
+// Scripts and results written by hand, for what the sandbox server sends rarely or never.
+#include "BattleJourney.h"
+
+namespace vaskor {
+namespace {
+
+class ScriptReplay : public BattleJourney {
+protected:
+    ScriptReplay() { loginAs(); }
+
+    /// A last wave against one enemy at position 1. "HERO" in the entries stands for a hero's position.
+    static std::string wave(std::string entries, std::string_view moreKeys = "") {
+        for (auto at = entries.find("HERO"); at != std::string::npos; at = entries.find("HERO")) {
+            entries.replace(at, 4, std::to_string(placeOf(0)));
+        }
+        return fmt::format(
+            R"({{{} "dup_end": true, "fight_ani": [{}], "fight_enemy": [{{"pos": 4, "blood": 9}},
+            {{"pos": 1, "blood": 2000, "surplus_blood": 1500, "filesign": "{}", "five_e": "火", "uncommon": "1",
+              "type": "{}"}}]}})",
+            moreKeys, entries, gameData.heroList[0]->filesign, gameData.heroList[0]->type);
+    }
+
+    static Target counter(const char* text) { return Target(text).exactly().within({0, 910, 300, 50}); }
+};
+
+TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
+    replay(wave(R"(
+        {"type": 1, "bout": 7},
+        {"attack_src_pos": HERO, "attack_target": [null, {"pos": 1, "val": 500, "surplus_hp": 1000, "hp": 2000,
+                                                          "drop": [{"type": 0, "gold": 35}, {"type": 1}]}]},
+        {"attack_src_pos": 1, "attack_target": [{"pos": HERO, "val": 0, "surplus_hp": 5, "hp": 5}]},
+        {"attack_src_pos": 1, "attack_stype": 1,
+         "attack_target": [{"pos": 1, "val": "120", "surplus_hp": 1120, "hp": 2000, "drop": [{"type": 7}]}]},
+        {"attack_src_pos": HERO, "attack_stype": 2, "attack_effect": {"adv": 12}},
+        {"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 1120, "iscrit": true, "die": 1, "hp": 2000,
+                                                    "drop": [{"type": 2}]}]},
+        {"type": 2, "state": true})"));
+    EXPECT_TRUE(shows("BOSS战"));
+    expect("回合 7/30");
+    const auto enemy = cardsAt(1).at(0);
+    EXPECT_EQ(enemy->getNowPercent(), 75);
+
+    EXPECT_NEAR(expect("-500").middle.y, 627, 1);
+    EXPECT_EQ(enemy->getNowPercent(), 50);
+    EXPECT_TRUE(shows(counter("35")) && shows(counter("0")));
+    expect("战斗UI-MISS");
+    expect("掉宝-金钱", 1);
+    expect("+120");
+    expect("加防御图标");
+    EXPECT_EQ(count(Target("加防御图标").within({0, 480, 640, 480})), 0);
+    expect("-1120");
+    EXPECT_TRUE(enemy->isDead() && shows(counter("1")));
+    expect("战斗胜利1");
+    EXPECT_TRUE(played("misseffect") && played("herodead") && played("getmoney"));
+}
+
+TEST_F(ScriptReplay, ABrokenScriptStillReachesItsResult) {
+    const int stars = starsOfStage();
+    ASSERT_GT(stars, 0);
+    gameData.heroList[0]->inteam = 1;
+    gameData.heroList[0]->pos = 99;
+    gameData.playerData.friend_pos = -2;
+    replay(wave(R"(
+        {"type": 9}, "nonsense",
+        {"attack_src_pos": 11, "attack_target": [{"pos": 1, "val": 1}]},
+        {"attack_src_pos": -5, "attack_stype": 2},
+        {"attack_src_pos": 1, "attack_stype": 2, "attack_effect": {"adv": -2147483648}},
+        {"attack_src_pos": 1, "attack_target": [{"pos": 9}, {"pos": 12}, {"pos": 1, "val": 3, "drop": []}]})"),
+           R"({"state": true, "is_pass": true, "pass_dup_star": 2000000000})");
+    expect(Target("-3").exactly());
+    expect("战斗胜利1");
+    EXPECT_EQ(starsOfStage(), stars);
+}
+
+TEST_F(ScriptReplay, TheBoardStoresAndLaysOutEveryKindOfReward) {
+    const HeroData& model = *gameData.heroList[0];
+    const std::string look = fmt::format(R"("filesign": "{}", "five_e": "{}")", model.filesign, model.five_e);
+    const std::string sword = fmt::format(R"("level": 1, "filesign": "{}")", gameData.equipList[0]->filesign);
+    replay(wave(R"({"type": 2, "state": false})", R"("run_away": true,)"),
+           fmt::format(R"({{"state": true, "dup_star": 1, "gold": 4321, "exp": 765, "reward": {{
+               "hero_data": [{{"id": 9001, {0}}}, {{"id": 9002, {0}}}, {{"id": 9003, {0}}}, {{"id": 9004, {0}}}],
+               "hero_chip": [{{"id": 9005, "chip_id": 9005, {0}}}], "hero_equip": [{{"id": 9006, {1}}}]}}}})",
+                       look, sword));
+    expect("BOSS逃跑1");
+    wait(2);
+    EXPECT_TRUE(shows("4321") && shows("765") && shows("获得战利品"));
+    EXPECT_FALSE(shows("小提示"));
+    EXPECT_TRUE(shows(Target(gameData.equipList[0]->filesign).within({80, 210, 10, 10})))
+        << "in the second row";
+    EXPECT_TRUE(findById(gameData.heroList, 9004) && findById(gameData.chipList, 9005) &&
+                findById(gameData.equipList, 9006));
+    EXPECT_EQ(starsOfStage(), 1);
+}
+
+TEST_F(ScriptReplay, TheArenaNamesNoStageAndShowsItsPoints) {
+    const int stars = starsOfStage();
+    const std::pair<int, const char*> cases[] = {{1210, "1210(+10)"}, {1190, "1190(-10)"}, {1200, "1200(0)"}};
+    for (const auto& [points, shown] : cases) {
+        replay(
+            wave(R"({"type": 2, "state": true})"),
+            fmt::format(
+                R"({{"state": true, "dup_star": 0, "player_data": {{"before_val": 1200, "after_val": {}}}}})",
+                points),
+            BATTLE_KIND_ARENA);
+        expect(shown);
+    }
+    EXPECT_EQ(lastRequest(kResult)["dup_id"], 0);
+    EXPECT_EQ(starsOfStage(), stars);
+}
+
+}  // namespace
+}  // namespace vaskor

@@ -1,0 +1,205 @@
+// Fights against the sandbox server, from the walk-in to the way back.
+#include "BattleJourney.h"
+#include "MainFrameScene.h"
+
+namespace vaskor {
+namespace {
+
+class Waves : public BattleJourney {
+protected:
+    Waves() { loginAs(); }
+
+    void ambush(std::set<int> places) {
+        editAccount([&](sandbox::Account& account) { account.ambushes = {{1, places}}; });
+    }
+
+    void askToRevive(int position, int price) {
+        tap(CardSprite::homePointOf(position));
+        expect(fmt::format("需要花费 {} 铜钱复活英雄?您当前还有 {} 铜钱", price, account().coin), 1);
+        press(Target("确定").exactly());
+    }
+
+    /// What the latest wave request says of that position.
+    Json::Value requestedAt(int position) {
+        const Json::Value request = lastRequest(kWave);
+        for (const Json::Value& place : request["battle_array"]) {
+            if (place["pos"] == position) return place;
+        }
+        return {};
+    }
+
+    Ref<FightingFriend> computerAlly() {
+        const sandbox::World world = server().world();
+        for (const auto& [id, player] : world.accounts) {
+            if (!player.computer) continue;
+            return make<FightingFriend>(FightingFriend{.id = 77,
+                                                       .player_id = id,
+                                                       .hero_short_name = "援军",
+                                                       .hero_uncommon = "3",
+                                                       .hero_type = gameData.heroList[0]->type,
+                                                       .five_e = "火",
+                                                       .filesign = gameData.heroList[0]->filesign});
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Waves, ThreeAreFoughtAndTheRewardsReachTheStore) {
+    const int coins = gameData.playerData.coin;
+    const auto ally = computerAlly();
+    enterStage(ally);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLE));
+    EXPECT_TRUE(shows("第一战役") && shows("援军"));
+    expect("回合1.png");
+    expect("回合 1/30");
+    press(kForward);
+    expect("回合2.png");
+    EXPECT_TRUE(shows("第二战役"));
+    EXPECT_EQ(lastRequest(kWave)["area"], 102);
+    EXPECT_EQ(lastRequest(kWave)["help_fight_player_id"], ally->player_id);
+    EXPECT_EQ(requestedAt(gameData.playerData.friend_pos)["hero_id"], ally->id);
+    press(kForward);
+    expect("战斗UI-BOSS");
+
+    expect("战斗胜利1");
+    tap(kScreenCentre);
+    ASSERT_TRUE(view(VIEW_BATTLE)) << "a tap in the first two seconds does not leave";
+    wait(1);
+    EXPECT_EQ(count("结算-星星.png"), 3);
+    EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
+    EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
+    EXPECT_EQ(gameData.playerData.coin, coins) << "the player record waits for the hub";
+    EXPECT_TRUE(shows(Target(std::to_string(account().coin - coins)).exactly()));
+
+    tap(kScreenCentre);
+    EXPECT_FALSE(view(VIEW_BATTLE) || preViewForBattle);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
+    EXPECT_EQ(MainFrameScene::battleffan, ally);
+    EXPECT_EQ(sent(kResult), 1);
+}
+
+TEST_F(Waves, ALostOneEndsTheBattleWhichLeavesByItself) {
+    ambush({0, 2, 4, 6, 8, 10});
+    enterStage();
+    expect("战斗失败1");
+    expect("小提示:");
+    EXPECT_TRUE(played("battlelose"));
+    waitUntil([&] { return !view(VIEW_BATTLE); }, 8);
+    EXPECT_EQ(sent(kWave), 1);
+    EXPECT_FALSE(views().empty());
+}
+
+TEST_F(Waves, SwapsAndRevivesBetweenThemReachTheNextRequest) {
+    const int first = placeOf(0), second = placeOf(1), third = placeOf(2), living = placeOf(3);
+    const int firstId = gameData.playerData.fightFormList[0]->id;
+    const int livingId = gameData.playerData.fightFormList[3]->id;
+    ambush({first, second, third});
+    enterStage();
+    expect(kForward);
+    EXPECT_EQ(count("点击復活"), 3);
+
+    drag(CardSprite::homePointOf(living), {320, 470});
+    wait(0.3);
+    EXPECT_EQ(cardsAt(living).at(0)->position(), CardSprite::homePointOf(living));
+
+    // The dead hero is revived on its new place, which must leave the card that it was swapped with alone.
+    drag(CardSprite::homePointOf(first), CardSprite::homePointOf(living));
+    wait(0.3);
+    const int coins = account().coin;
+    askToRevive(living, 1000);
+    askToRevive(second, 2000);
+    EXPECT_EQ(gameData.playerData.coin, coins - 3000);
+    for (const int position : {first, second, living}) {
+        ASSERT_EQ(cardsAt(position).size(), 1);
+        EXPECT_FALSE(cardsAt(position)[0]->isDead());
+    }
+
+    const Point forward = expect(kForward).middle;
+    tap(forward);
+    tap(forward);
+    expect("回合2.png");
+    EXPECT_EQ(sent(kWave), 2);
+    EXPECT_EQ(requestedAt(living)["hero_id"], firstId);
+    EXPECT_EQ(requestedAt(living)["type"], 0);
+    EXPECT_EQ(requestedAt(first)["hero_id"], livingId);
+    EXPECT_EQ(requestedAt(third)["type"], -1);
+    EXPECT_EQ(lastRequest(kWave)["help_fight_player_id"], -1);
+    EXPECT_TRUE(cardsAt(third).at(0)->isDead());
+}
+
+TEST_F(Waves, OnlyARefusedReviveOffersCoins) {
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    expect(kForward);
+    const auto before = texts();
+
+    server().replaceAnswer(kRevive, "", 500);
+    askToRevive(fallen, 1000);
+    wait(2);
+    EXPECT_EQ(texts(), before);
+
+    server().refuseRequest(kRevive, "铜钱不足");
+    askToRevive(fallen, 1000);
+    wait(2);
+    EXPECT_NE(texts(), before);
+    EXPECT_TRUE(cardsAt(fallen).at(0)->isDead());
+}
+
+TEST_F(Waves, AutoFightRunsThroughAndRevivesForFree) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    expect("坟墓UI");
+    expect("回合2.png");
+    EXPECT_EQ(requestedAt(fallen)["type"], 0);
+    expect("战斗胜利1");
+    EXPECT_EQ(sent(kWave), 3);
+    EXPECT_EQ(sent(kRevive), 0);
+}
+
+TEST_F(Waves, FailingRequestsNeverThrowAWonFightAway) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    enterStage();
+    server().refuseRequest(kWave, "服务器繁忙", 1, 5);
+    expect("服务器繁忙");
+    EXPECT_EQ(sent(kWave), 1 + 5);
+    press(Target("确定").exactly());
+
+    server().dropAnswer(kResult, 5);
+    press(kForward);
+    expect("点击确定重试");
+    EXPECT_EQ(sent(kResult), 5);
+    press(Target("确定").exactly());
+    expect("战斗胜利1");
+    EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
+}
+
+TEST_F(Waves, SpeedsAreGatedByLevelAndPaymentAndRemembered) {
+    struct Case {
+        int level, rmb;
+        float onEntry;
+        std::vector<float> afterTaps;
+    };
+    // Each battle starts with the speed that the one before has left.
+    const Case cases[] = {{9, 1, 0.3f, {0.2f, 0.15f, 0.3f, 0.2f, 0.15f}},
+                          {9, 1, 0.15f, {}},
+                          {10, 0, 0.3f, {0.2f, 0.3f, 0.2f}},
+                          {10, 0, 0.2f, {}},
+                          {9, 0, 0.3f, {0.3f, 0.3f, 0.3f}}};
+    for (const Case& each : cases) {
+        gameData.playerData.level = each.level;
+        gameData.playerData.rmb = each.rmb;
+        replay("{}");
+        EXPECT_EQ(BattleScene::getDur1(), each.onEntry);
+        for (const float unit : each.afterTaps) {
+            press(Target("加速").within({540, 880, 100, 80}));
+            EXPECT_EQ(BattleScene::getDur1(), unit);
+        }
+        EXPECT_EQ(shows("提示-10级开启"), each.level < 10 && each.rmb == 0);
+    }
+}
+
+}  // namespace
+}  // namespace vaskor
