@@ -85,7 +85,7 @@ PropertyList describeParticles(const Layer& layer) {
     };
     PropertyList list;
     for (const auto& [key, value] : numbers) list.number(key, value);
-    addColor(list, "start", isLight ? layer.color(kGold).alpha(0.75) : layer.color(kGold).lighter(0.8));
+    addColor(list, "start", isLight ? layer.color(kGold).alpha(0.75) : layer.color(kGold).lighter(0.3));
     addColor(list, "finish", layer.color(kGold).alpha(0));
     return list.text("textureFileName", fmt::format("particle_{}.png", texture));
 }
