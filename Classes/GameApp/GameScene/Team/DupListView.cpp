@@ -64,9 +64,10 @@ Ref<GLListSprite> DupListView::lockableRow(const ButtonArt& art, int state, int 
 }
 
 Ref<Node> DupListView::nameLabel(const std::string& name, float left) {
-    auto text = shadowLabel(name, kNameSize, kWhite, kMiddleLeft);
-    text->setPosition({left, kNameY});
-    return text;
+    // In a holder, because a list anchors every companion at its lower left corner.
+    auto holder = make<Node>();
+    holder->add(shadowLabel(name, kNameSize, kWhite, kMiddleLeft), Point{left, kNameY});
+    return holder;
 }
 
 Ref<Node> DupListView::stageContent(const DupItem& stage, const StageTerms& terms, float left) {

@@ -41,8 +41,7 @@ void FBView::addRow(int index) {
     DupMainItem& area = *gameData.dupList[index];
     area.get_star = starsWon(area);
 
-    const auto content = make<Node>();
-    content->add(nameLabel(area.name));
+    const auto content = nameLabel(area.name);
     content->add(picture("列表_战场星星.png"), kStarAt);
     content->add(picture("列表_战场星星框.png"), kCountFrameAt);
     content->add(label(fmt::format("{}/{}", area.get_star, area.max_star), 20, kCountColor), kCountAt);

@@ -1,0 +1,186 @@
+// The road from the home map to a battlefield stage's battle, and its elite twin.
+#include "FBView.h"
+#include "FormationCards.h"
+#include "GameData.h"
+#include "Journey.h"
+#include "ReturnPaths.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+class BattlefieldJourney : public Journey {
+protected:
+    // Waits for a list's rows to slide in.
+    void pressRow(const Target& row) {
+        expect(row);
+        wait(1);
+        press(row);
+    }
+
+    void openStages() {
+        press("战场按钮");
+        pressRow("青石古道");
+        expectView(VIEW_BATTLEFIELD_STAGES);
+    }
+
+    void pressFirstAlly() {
+        waitUntil([] { return !gameData.fightingFriendList.empty(); });
+        pressRow(gameData.fightingFriendList.front()->player_nickname);
+    }
+};
+
+TEST_F(BattlefieldJourney, AWonStageGainsItsStarsAndOpensTheNext) {
+    loginAs("player");
+    openStages();
+    EXPECT_FALSE(shows("古道狼踪"));
+    pressRow("村口遇袭");
+    pressFirstAlly();
+    const auto ally = gameData.fightingFriendList.front();
+    expect(ally->hero_short_name);
+    const auto leader = findBy(gameData.heroList, &HeroData::is_leader, 1);
+    drag(FormationCards::GetPos(leader->pos), FormationCards::GetPos(6));
+    press("确认战斗按钮");
+    expectView(VIEW_BATTLE);
+
+    const Json::Value request = lastRequest("10005");
+    EXPECT_EQ(request["dup_id"], 1101);
+    EXPECT_EQ(request["help_fight_player_id"], ally->player_id);
+    EXPECT_EQ(request["battle_array"][0]["hero_id"], leader->id);
+    EXPECT_EQ(request["battle_array"][0]["pos"], 6);
+
+    press("前进图标");
+    expect("战斗结算-底");
+    expect("是否添加他为好友");
+    press("取消");
+    EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD_STAGES));
+
+    const int stars = account().stars.at(1101);
+    const auto expectProgress = [&] {
+        expect("古道狼踪");
+        wait(1);
+        EXPECT_EQ(count("已通关"), 1u);
+        EXPECT_EQ(count("列表_战场星星.png"), static_cast<std::size_t>(stars));
+    };
+    expectProgress();
+    restart();
+    openStages();
+    expectProgress();
+    press("返回按钮");
+    expect(std::to_string(stars) + "/12");
+}
+
+TEST_F(BattlefieldJourney, BackWalksTheRoadInReverse) {
+    loginAs();
+    press("战场按钮");
+    wait(1);
+    snap("team-areas");
+    pressRow("青石古道");
+    wait(1);
+    snap("team-stages");
+    pressRow("村口遇袭");
+    wait(1);
+    snap("team-allies");
+    pressFirstAlly();
+    snap("team-board");
+    EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD_STAGES, VIEW_ALLY_CHOICE, VIEW_FORMATION_CONFIRM));
+    press("返回按钮");
+
+    press(Target("_icon.png").nth(0));
+    EXPECT_FALSE(shows("选择助战title"));
+    press("返回按钮");
+    expect("选择助战title");
+
+    press("返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD_STAGES));
+    pressRow("古道狼踪");
+    EXPECT_EQ(gameData.fbDupId, 1102);
+    EXPECT_EQ(sent("10004"), 1u);
+    for (const int screen : {VIEW_BATTLEFIELD_STAGES, VIEW_BATTLEFIELD, VIEW_MAIN}) {
+        press("返回按钮");
+        EXPECT_THAT(views(), ElementsAre(screen));
+    }
+}
+
+TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShows) {
+    loginAs();
+    PlayerData& player = gameData.playerData;
+    const std::pair<int*, const char*> checks[] = {{&player.bag_limit, "英雄数量超出上限"},
+                                                   {&player.equip_bag_limit, "装备数量超出上限"},
+                                                   {&player.witchcraft_limit, "请重新安排阵容"},
+                                                   {&player.war_will, "您的战意不足"}};
+    openStages();
+    for (const auto& check : checks) *check.first = 4;
+    for (const auto& [limit, complaint] : checks) {
+        pressRow("村口遇袭");
+        for (const auto& other : checks) EXPECT_EQ(shows(other.second), other.first == limit) << complaint;
+        EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD_STAGES));
+        press("取消");
+        *limit = 999;
+    }
+    EXPECT_EQ(preViewIDForUpgradeHero, VIEW_BATTLEFIELD_STAGES);
+    EXPECT_EQ(gameData.battleTitle, "村口遇袭");
+    player.war_will = 5;
+    pressRow("村口遇袭");
+    expectView(VIEW_ALLY_CHOICE);
+}
+
+TEST_F(BattlefieldJourney, TheAllyRequestGivesUpAndARefusedRefreshFallsBackToTheFreeList) {
+    loginAs();
+    openStages();
+    server().refuseRequest("10004", "好友都在忙", 1, sandbox::Server::kAlways);
+    pressRow("村口遇袭");
+    expect("好友都在忙");
+    EXPECT_EQ(sent("10004"), 5u);
+    press(Target("确定").exactly());
+    press("返回按钮");
+
+    // Leaving between two resends ends them.
+    pressRow("村口遇袭");
+    wait(0.3);
+    press("返回按钮");
+    wait(5);
+    EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD_STAGES));
+    EXPECT_EQ(sent("10004"), 7u);
+
+    server().answerNormally();
+    editAccount([](sandbox::Account& account) { account.ingot = 25; });
+    pressRow("村口遇袭");
+    for (const bool paid : {true, false}) {
+        press("刷新按钮");
+        press(Target("确定").exactly());
+        wait(0.5);
+        EXPECT_EQ(lastRequest("10004")["isrefresh"], paid);
+        EXPECT_EQ(gameData.playerData.ingot, 5);
+    }
+}
+
+TEST_F(BattlefieldJourney, TheEliteListsWaitForEachOtherAndKeepLockedRowsShut) {
+    loginAs();
+    gameData.dupList[1]->state = STAGE_LOCKED;
+    gameData.dupList[0]->dup[3]->state = STAGE_LOCKED;
+    press("战场按钮");
+    pressRow("黑风岭");
+    expectView<FBView>(VIEW_BATTLEFIELD)->goEliteView();
+    wait(1);
+    snap("team-elite-areas");
+    pressRow("青石古道");
+    expect("需要等级:3");
+    pressRow("断桥伏兵");
+    snap("team-elite-stages");
+    EXPECT_THAT(views(), ElementsAre(VIEW_ELITE, VIEW_ELITE_STAGES));
+    pressRow("古道狼踪");
+    expectView(VIEW_ALLY_CHOICE);
+    EXPECT_EQ(gameData.eliteDupId, 1102);
+
+    press("返回按钮");
+    press("返回按钮");
+    pressRow("黑风岭");
+    EXPECT_THAT(views(), ElementsAre(VIEW_ELITE));
+    press("普通按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD));
+}
+
+}  // namespace
+}  // namespace vaskor

@@ -1,0 +1,66 @@
+#include <set>
+
+#include "Figures.h"
+#include "Inventory.h"
+#include "SandboxTest.h"
+
+namespace sandbox {
+namespace {
+
+using TeamCommandsTest = SandboxTest;
+
+Json::Value::ArrayIndex distinct(const Json::Value& rows, const char* key) {
+    std::set<std::string> values;
+    for (const Json::Value& row : rows) values.insert(row[key].asString());
+    return static_cast<Json::Value::ArrayIndex>(values.size());
+}
+
+TEST_F(TeamCommandsTest, AlliesAreFreeButARefreshCostsIngots) {
+    enter();
+    edit([](Account& account) { account.ingot = 30; });
+    const Json::Value allies = accepted("10004", {{"isrefresh", false}})["friend"];
+    EXPECT_GT(allies.size(), 1u);
+    EXPECT_EQ(distinct(allies, "id"), allies.size());
+
+    accepted("10004", {{"isrefresh", true}});
+    EXPECT_EQ(account().ingot, 10);
+    EXPECT_EQ(refused("10004", {{"isrefresh", true}}), 1003);
+}
+
+TEST_F(TeamCommandsTest, AnOutsiderReplacesTheLeaderAndAMemberIsPromoted) {
+    enter("veteran");
+    const Account before = account();
+    const int member = teamOf(before).back()->id;
+    EXPECT_EQ(accepted("10015", {{"hero_id", member}})["hero"].size(), 5u);
+    EXPECT_EQ(account().leader, member);
+
+    const int outsider = before.heroes.back().id;
+    EXPECT_EQ(accepted("10015", {{"hero_id", outsider}})["hero"].size(), 5u);
+    Account after = account();
+    EXPECT_EQ(leaderOf(after).place, teamOf(before).back()->place);
+    EXPECT_FALSE(ownedHero(after, member).inTeam());
+    refused("10015", {{"hero_id", 7}});
+}
+
+TEST_F(TeamCommandsTest, MembersGetFreePlacesWithinTheLimits) {
+    enter("veteran");
+    const auto heroes = account().heroes;
+    const auto ids = [&](std::initializer_list<int> indexes) {
+        std::string list = "-1";
+        for (const int index : indexes) list += "," + std::to_string(heroes.at(index).id);
+        return list;
+    };
+    const Json::Value team = accepted("10016", {{"hero_id", ids({5, 2, 6, 7})}})["hero"];
+    EXPECT_EQ(distinct(team, "pos"), 5u);
+    EXPECT_EQ(account().heroes[2].place, heroes[2].place);
+    EXPECT_EQ(std::ranges::count(account().heroes, account().allyPlace, &Hero::place), 0);
+
+    refused("10016", {{"hero_id", ids({5, 6, 7, 8, 9})}});
+    refused("10016", {{"hero_id", ids({0})}});
+    edit([](Account& account) { account.level = 1; });
+    refused("10016", {{"hero_id", ids({1, 2})}});
+    EXPECT_EQ(accepted("10016", {{"hero_id", "-1"}})["hero"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace sandbox
