@@ -31,7 +31,8 @@ protected:
         gameData.updatePlayerFightForm();
         const BattleValues values{
             .dupMainId = driver::kThreeWaveArea, .dupId = driver::kThreeWaveStage, .battleKind = kind};
-        const auto screen = viewLayer.get()->children().back();
+        viewLayer.removeAllChildren();
+        const auto screen = viewLayer.add(make<Layer>());
         BattleScene::takeOver(*screen, Answer(GLJson::tryParse(script).value()), values);
     }
 
