@@ -10,8 +10,13 @@
 #include "UpdateScene.h"
 
 // Hub
+#include "BlankListView.h"
 #include "MainFrameScene.h"
 #include "MainView.h"
+#include "SystemPageView.h"
+#include "systemSelView.h"
+#include "systemSetAccountsView.h"
+#include "systemView.h"
 #include "taskView.h"
 
 // Heroes
@@ -78,14 +83,14 @@ constexpr Route kRoutes[] = {
     // Hub
     {VIEW_MAIN, to<MainView>},
     {VIEW_TASKS, to<taskView>},
-    {VIEW_SYSTEM, closed<VIEW_SYSTEM>},
-    {VIEW_SETTINGS, closed<VIEW_SETTINGS>},
-    {VIEW_HELP, closed<VIEW_HELP>},
-    {VIEW_FAQ, closed<VIEW_FAQ>},
-    {VIEW_STRATEGY, closed<VIEW_STRATEGY>},
-    {VIEW_BIND_ACCOUNT, closed<VIEW_BIND_ACCOUNT>},
-    {VIEW_OLD_ITEM_LIST, closed<VIEW_OLD_ITEM_LIST>},
-    {VIEW_OLD_EQUIP_LIST, closed<VIEW_OLD_EQUIP_LIST>},
+    {VIEW_SYSTEM, to<systemView>},
+    {VIEW_SETTINGS, to<systemSelView>},
+    {VIEW_HELP, to<systemHelpView>},
+    {VIEW_FAQ, to<systemFAQView>},
+    {VIEW_STRATEGY, to<systemStrategyView>},
+    {VIEW_BIND_ACCOUNT, to<systemSetAccountsView>},
+    {VIEW_OLD_ITEM_LIST, to<MaindjView>},
+    {VIEW_OLD_EQUIP_LIST, to<MainzbView>},
 
     // Heroes
     {VIEW_BAG_LIST, closed<VIEW_BAG_LIST>},

@@ -57,7 +57,7 @@ HttpResponse noticePage() {
 }
 
 HttpResponse download(const std::filesystem::path& assets, const std::string& page) {
-    if (page == "notices" || page == "forum") return noticePage();
+    if (page == "notices" || page == "forum" || page == "www/help.php") return noticePage();
     if (page == "res/list") return {.body = writeJson(packList(assets))};
     if (page.starts_with(kPackFolder)) {
         if (auto pack = readPack(assets, page.substr(kPackFolder.size()))) {

@@ -60,6 +60,7 @@ void JvmFixture::SetUp() {
     ASSERT_TRUE(started);
     setProperty("assets", packaged.path());
     setProperty("data", writable.path());
+    setProperty("server", "");
 }
 
 void JvmFixture::TearDown() {

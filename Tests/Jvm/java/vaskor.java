@@ -3,8 +3,17 @@ package com.quillmar.kp27.moldrin;
 import com.quillmar.game.vaskor.natives.GameNative;
 import com.quillmar.lib.GameRenderer;
 import com.quillmar.lib.Lent;
+import java.io.IOException;
+import java.math.BigInteger;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.security.MessageDigest;
+import java.security.NoSuchAlgorithmException;
 
-/** A small activity for the tests. It has no getDownloadUrl, and its getResUpgradeUrl throws. */
+/**
+ * A small activity for the tests. It has no getDownloadUrl. Until the property "server" names a server it is
+ * in debug mode and its getResUpgradeUrl throws.
+ */
 public final class vaskor {
     private static String shown = "";
 
@@ -21,7 +30,8 @@ public final class vaskor {
         Thread payment = new Thread(() -> {
             GameNative.nativeCheckPayOrder();
             GameNative.nativeCardInputFinish();
-            finished[0] = 1;
+            GameNative.nativeLoginStart();
+            finished[0] = GameNative.nativeGetPlatform();
         });
         payment.start();
         payment.join();
@@ -29,6 +39,12 @@ public final class vaskor {
         GameRenderer.nativeStep();
         GameRenderer.nativeShutdown();
         return finished[0];
+    }
+
+    /** Launches the game and reports from another thread that the activity is ready. */
+    public static void launch() {
+        GameRenderer.nativeInit(720, 1280);
+        new Thread(GameNative::nativeUpdateRes).start();
     }
 
     /** A new object each time, so that a reference left on it shows. */
@@ -57,15 +73,26 @@ public final class vaskor {
     }
 
     public String getAccountUrl() {
-        return lend("http://127.0.0.1/");
+        return lend(server().isEmpty() ? "http://127.0.0.1/" : server());
     }
 
     public String getResUpgradeUrl() {
-        throw Lent.watch(new IllegalStateException("offline"));
+        if (server().isEmpty()) throw Lent.watch(new IllegalStateException("offline"));
+        return lend(server() + "res/list");
     }
 
     public int getDebug() {
-        return 1;
+        return server().isEmpty() ? 1 : 0;
+    }
+
+    public String getMd5ByFile(String pack) throws IOException, NoSuchAlgorithmException {
+        byte[] bytes = Files.readAllBytes(Path.of(System.getProperty("assets"), Lent.watch(pack)));
+        return lend(String.format("%032x", new BigInteger(1, MessageDigest.getInstance("MD5").digest(bytes))));
+    }
+
+    /** The platform answers on a thread of its own. */
+    public void accountLogin() {
+        new Thread(() -> GameNative.nativeLogin("java-session", System.getProperty("user"))).start();
     }
 
     public void displayWebView(int x, int y, int width, int height) {
@@ -87,6 +114,10 @@ public final class vaskor {
     /** What the web view or the payment page would show. */
     public String getShown() {
         return lend(shown);
+    }
+
+    private static String server() {
+        return System.getProperty("server", "");
     }
 
     private static String lend(String text) {

@@ -12,6 +12,7 @@
 #include "OpeningView.h"
 #include "PagedListView.h"
 #include "SceneMessage.h"
+#include "Sheets.h"
 #include "Tags.h"
 #include "Widgets.h"
 
@@ -35,11 +36,6 @@ constexpr std::size_t kMaxNameBytes = 127;
 
 constexpr ButtonArt kNormalServerRow{"选择服务器-正常底框1.png", "选择服务器-正常底框2.png"};
 constexpr ButtonArt kBusyServerRow{"选择服务器-火爆底框1.png", "选择服务器-火爆底框2.png"};
-
-void loadStartSheet() {
-    GLRes::loadRes("res.start.rzp");
-    GLRes::loadPlist("res.start.plist", "res.start.png");
-}
 
 bool isBusy(JsonView server) {
     return server["state"].integer() != 0;
@@ -68,7 +64,7 @@ void selectAndSave(JsonView server) {
 
 void LoginLayer::addStartPicture() {
     GameKit::playLogin();
-    loadStartSheet();
+    loadSheet("res.start");
     gameData.battleTimeUnit = 0.35f;
     gameData.exploreHeroId = -1;
     add(picture("startbg.jpg"), kScreenCentre);
@@ -130,7 +126,7 @@ void LoginLayer::setServerListOpen(bool open) {
 void LoginLayer::chooseServer() {
     setServerListOpen(true);
     const auto overlay = add(make<ColorLayer>(kServerListDim), {.tag = DIALOG_SERVER_LIST});
-    loadStartSheet();
+    loadSheet("res.start");
     const auto frame = overlay->add(picture("选择服务器.png"), kScreenCentre);
 
     const auto list = overlay->add(PagedListView::create(), kServerListAt, 1);

@@ -4,6 +4,7 @@
 #include "GLSound.h"
 #include "GameKit.h"
 #include "RegScene.h"
+#include "Sheets.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -52,8 +53,7 @@ void OpeningView::OpeningViewRuning() {
 }
 
 void OpeningView::OpeningView1Runing() {
-    GLRes::loadRes("res.newplayer.rzp");
-    GLRes::loadPlist("res.newplayer.plist", "res.newplayer.png");
+    loadSheet("res.newplayer");
     after(1, &OpeningView::jumpBtn);
 
     const auto panel = addScenery("开场1.jpg", kPanelZ);

@@ -1,8 +1,8 @@
 #include "RegScene.h"
 
 #include "Answer.h"
-#include "GLRes.h"
 #include "RegInputScene.h"
+#include "Sheets.h"
 #include "Shutdown.h"
 #include "Widgets.h"
 
@@ -56,8 +56,7 @@ Ref<Scene> RegScene::scene() {
 }
 
 void RegScene::init() {
-    GLRes::loadRes("res.reg.rzp");
-    GLRes::loadPlist("res.reg.plist", "res.reg.png");
+    loadSheet("res.reg");
     add(picture("选人底框.png"), kScreenCentre);
     add(picture("选人顶框.png"), kScreenCentre, kTopFrameZ);
     addConfirmButton();

@@ -9,6 +9,7 @@
 #include "GLThreadUtils.h"
 #include "LoginSceneKpHub.h"
 #include "Md5.h"
+#include "Sheets.h"
 #include "Shutdown.h"
 #include "Widgets.h"
 #include "engine/Audio.h"
@@ -242,13 +243,10 @@ void UpdateScene::loadMainRes() {
     // An earlier pass of this run may still hold the replaced files open.
     if (download_) GLRes::reset();
 
-    GLRes::loadRes("res.loading.rzp");
-    GLRes::loadPlist("res.loading.plist", "res.loading.png");
-    GLRes::loadRes("res.base.rzp");
-    GLRes::loadPlist("res.base.plist", "res.base.png");
+    loadSheet("res.loading");
+    loadSheet("res.base");
     GLRes::loadPlist("res.titletips.plist", "res.titletips.png");
-    GLRes::loadRes("res.list.rzp");
-    GLRes::loadPlist("res.list.plist", "res.list.png");
+    loadSheet("res.list");
     GLRes::loadRes("res.equip.rzp");
     for (const char* effect : kPreloadedEffects) audio::preloadEffect(effect);
 }

@@ -1,0 +1,133 @@
+// The system menu, its screens, and the screens of its family that no button leads to.
+#include "GLUserData.h"
+#include "Journey.h"
+#include "MainFrameScene.h"
+#include "PagedListView.h"
+#include "ScreenRoutes.h"
+#include "engine/Audio.h"
+#include "engine/Settings.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+class SystemMenuJourney : public Journey {
+protected:
+    void openMenu() {
+        press("首页-系统按钮");
+        wait(1);
+    }
+
+    void choose(const char* row) {
+        press(row);
+        wait(1);
+    }
+
+    void open(int viewId) {
+        MainFrameScene::setContentVIew(Routes::create(viewId));
+        wait(1);
+    }
+
+    void expectMessage(const char* text) {
+        press("重新绑定");
+        expect(text, 0);
+        EXPECT_FALSE(shows("输入条"));
+        press("确定");
+    }
+
+    void append(std::size_t box, const std::string& text) {
+        press(Target("输入条").nth(box));
+        type(text);
+    }
+};
+
+TEST_F(SystemMenuJourney, TheSoundSwitchesActAtOnceAndLastOverARestart) {
+    loginAs();
+    openMenu();
+    snap("system-menu");
+    choose("系统-系统设置");
+    snap("settings");
+    EXPECT_EQ(count("勾.png"), 2u);
+    press("背景音乐");
+    EXPECT_EQ(audio::musicVolume(), 0);
+    press("背景音乐");
+    EXPECT_EQ(audio::musicVolume(), 1);
+    press("背景音乐");
+    press("游戏音效");
+
+    audio::clearPlayed();
+    restart();
+    openMenu();
+    choose("系统-系统设置");
+    EXPECT_EQ(count("勾.png"), 0u);
+    EXPECT_THAT(audio::played(), testing::IsEmpty());
+    press("游戏音效");
+    press("返回按钮");
+    EXPECT_TRUE(played("e_button"));
+    EXPECT_THAT(views(), ElementsAre(VIEW_SYSTEM));
+}
+
+TEST_F(SystemMenuJourney, TheRowsLeadToTheirScreensAndNoPageOutlivesItsScreen) {
+    loginAs();
+    openMenu();
+    choose("系统-游戏论坛");
+    EXPECT_THAT(openedPages(), ElementsAre(server().url() + "forum"));
+    choose("系统-图鉴");
+    EXPECT_THAT(views(), ElementsAre(VIEW_HANDBOOK));
+
+    open(VIEW_SYSTEM);
+    choose("系统-帮助");
+    snap("help");
+    EXPECT_EQ(activity().webPage(), server().url() + "www/help.php");
+    open(VIEW_MAIN);
+    EXPECT_EQ(activity().webPage(), "");
+
+    settings::set("guidePage", "https://example.com/guide");
+    for (const int page : {VIEW_FAQ, VIEW_STRATEGY}) {
+        open(page);
+        EXPECT_EQ(activity().webPage(), "https://example.com/guide");
+        press("返回按钮");
+        EXPECT_EQ(activity().webPage(), "");
+    }
+    press("返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+}
+
+TEST_F(SystemMenuJourney, BindingStoresTheAccountOnlyOnceTheServerAgrees) {
+    loginAs();
+    const std::string before = GLUserData::load(SLOT_ACCOUNT);
+    open(VIEW_BIND_ACCOUNT);
+    snap("bind-account");
+    expectMessage("请输入帐号");
+    append(0, "新帐号");
+    expectMessage("请输入密码");
+    append(1, "secret");
+    expectMessage("两次输入的密码不一致");
+    append(2, "secret");
+    EXPECT_EQ(sent("10059"), 0u);
+
+    server().refuseRequest("10059", "帐号已存在");
+    expectMessage("帐号已存在");
+    EXPECT_EQ(GLUserData::load(SLOT_ACCOUNT), before);
+    expectMessage("绑定成功");
+    EXPECT_EQ(GLUserData::load(SLOT_ACCOUNT), "新帐号");
+    EXPECT_EQ(GLUserData::load(SLOT_PASSWORD), "secret");
+    EXPECT_EQ(count("新帐号"), 1u);
+}
+
+TEST_F(SystemMenuJourney, TheBlankListsLeadOnlyBackToTheBag) {
+    loginAs();
+    for (const int list : {VIEW_OLD_ITEM_LIST, VIEW_OLD_EQUIP_LIST}) {
+        open(list);
+        snap("blank-list");
+        EXPECT_EQ(std::static_pointer_cast<PagedListView>(view(list)->children().back())->pages(), 2);
+        press(Target("战场内容框").nth(1));
+        EXPECT_THAT(views(), ElementsAre(list));
+        press("返回按钮");
+        EXPECT_THAT(views(), ElementsAre(VIEW_BAG));
+    }
+}
+
+}  // namespace
+}  // namespace vaskor
