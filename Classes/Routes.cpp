@@ -20,6 +20,14 @@
 #include "taskView.h"
 
 // Heroes
+#include "EquipScaleView.h"
+#include "HeroHandbookView.h"
+#include "HeroScaleView.h"
+#include "LearningSkillChooseHeroView.h"
+#include "LearningSkillView.h"
+#include "cardDetailView.h"
+#include "chipView.h"
+#include "heroView.h"
 
 // Team
 #include "EliteView.h"
@@ -93,14 +101,14 @@ constexpr Route kRoutes[] = {
     {VIEW_OLD_EQUIP_LIST, to<MainzbView>},
 
     // Heroes
-    {VIEW_BAG_LIST, closed<VIEW_BAG_LIST>},
-    {VIEW_HERO_SELL, closed<VIEW_HERO_SELL>},
-    {VIEW_EQUIP_SELL, closed<VIEW_EQUIP_SELL>},
-    {VIEW_FRAGMENTS, closed<VIEW_FRAGMENTS>},
+    {VIEW_BAG_LIST, to<heroView>},
+    {VIEW_HERO_SELL, to<HeroScaleView>},
+    {VIEW_EQUIP_SELL, to<EquipScaleView>},
+    {VIEW_FRAGMENTS, to<chipView>},
     {VIEW_COMPOUND, closed<VIEW_COMPOUND>},
-    {VIEW_HANDBOOK, closed<VIEW_HANDBOOK>},
-    {VIEW_LEARN_SKILL, closed<VIEW_LEARN_SKILL>},
-    {VIEW_LEARN_SKILL_HERO, closed<VIEW_LEARN_SKILL_HERO>},
+    {VIEW_HANDBOOK, to<HeroHandbookView>},
+    {VIEW_LEARN_SKILL, to<LearningSkillView>},
+    {VIEW_LEARN_SKILL_HERO, to<LearningSkillChooseHeroView>},
 
     // Team
     {VIEW_TEAM, to<MainHeroView>},
@@ -185,12 +193,15 @@ Ref<GlobalView> createHeroFeeding(const Ref<HeroData>&) {
     return closed<VIEW_HERO_UPGRADE>();
 }
 
-Ref<GlobalView> createBagList(BagListMode) {
-    return closed<VIEW_BAG_LIST>();
+Ref<GlobalView> createBagList(BagListMode mode) {
+    const auto list = heroView::create();
+    // A new list shows the heroes already.
+    if (mode != BAG_LIST_HEROES) list->setView(mode);
+    return list;
 }
 
-void openHeroDetail(Node&, const Ref<HeroData>&) {
-    _MainFrameView.add(closed<VIEW_HERO_DETAIL>(), {.z = Z_HERO_DETAIL});
+void openHeroDetail(Node& caller, const Ref<HeroData>& hero) {
+    cardDetailView::openReadOnly(caller, hero);
 }
 
 void openEquipDetail(const Ref<EquipData>&, Node&) {

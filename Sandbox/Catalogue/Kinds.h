@@ -77,7 +77,8 @@ struct HeroKind {
     int id = 0;
     std::string name;
     std::string shortName;
-    std::string sign;  ///< "hero_<sign>_card.png", "hero_<sign>_icon.png"
+    /// "hero_<sign>_card.png", "hero_<sign>_icon.png". The hero sale takes a leading "10" for a common hero.
+    std::string sign;
     std::string type;  ///< "近战型", "肉盾型", "远程型", "法师型", "强化型", "恢复型" or "素材型"
     std::string element;  ///< "金", "木", "水", "火" or "土"
     int rarity = 1;       ///< of a new card; evolution raises it up to `maxRarity`

@@ -104,6 +104,13 @@ struct Social {
     SANDBOX_FIELDS(friends, requestsFrom, staminaFrom, stonesFrom, wishes, unreadChat)
 };
 
+/// The leader skill that was rolled last and waits to be learnt.
+struct RolledSkill {
+    int id = 0;  ///< 0: none
+    int level = 0;
+    SANDBOX_FIELDS(id, level)
+};
+
 struct ArenaRecord {
     int wins = 0;
     int losses = 0;
@@ -196,6 +203,7 @@ struct Account {
     int boughtEquipmentPlaces = 0;
     std::set<int> handbook;  ///< hero kinds ever owned
     int freeSkillLessons = 0;
+    RolledSkill rolledSkill;
 
     int leader = 0;  ///< a hero's record id
     int allyPlace = 0;
@@ -218,9 +226,9 @@ struct Account {
 
     SANDBOX_FIELDS(id, nickname, computer, inTutorial, lastRecordId, level, exp, coin, ingot, friendPoints,
                    stamina, warWill, heroes, equipment, items, fragments, universalFragments, stones,
-                   boughtHeroPlaces, boughtEquipmentPlaces, handbook, freeSkillLessons, leader, allyPlace,
-                   formation, formationLevels, stars, tasks, deeds, daily, attendance, exploration, social,
-                   arena, payments, events, fight, ambushes)
+                   boughtHeroPlaces, boughtEquipmentPlaces, handbook, freeSkillLessons, rolledSkill, leader,
+                   allyPlace, formation, formationLevels, stars, tasks, deeds, daily, attendance, exploration,
+                   social, arena, payments, events, fight, ambushes)
 
     /// Of the current session. It is never saved, so a restart of the server ends every session.
     std::string secureKey;

@@ -37,6 +37,7 @@ struct Command {
 using CommandFamily = std::vector<Command>;
 
 CommandFamily hubCommands();
+CommandFamily bagCommands();
 CommandFamily fightCommands();
 CommandFamily teamCommands();
 

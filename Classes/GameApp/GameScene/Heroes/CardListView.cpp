@@ -1,6 +1,7 @@
 #include "CardListView.h"
 
 #include "GCHeroListItem.h"
+#include "GLRes.h"
 #include "GameKit.h"
 #include "Paging.h"
 #include "RowContent.h"
@@ -8,6 +9,9 @@
 namespace vaskor {
 
 void CardListView::addList(Point at) {
+    GLRes::loadRes("res.bag.rzp");
+    GLRes::loadPlist("res.bag.plist", "res.bag.png");
+    GLRes::loadRes("res.list.rzp");
     listView = add(PagedListView::create(), at, 1);
     listView->loadRes("res.list.plist", "res.list.png");
     listView->setAsc();

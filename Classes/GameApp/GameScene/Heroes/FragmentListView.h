@@ -15,6 +15,8 @@ protected:
     void chipList();
 
 private:
+    void setViewEnabled(bool enabled) override;
+
     void addHeader();
     void showUniversalCount();
     void fillChipPage(PagedListView& list, int page);

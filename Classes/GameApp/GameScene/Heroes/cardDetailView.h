@@ -10,6 +10,7 @@
 
 namespace vaskor {
 
+class HeroUpgradeView;
 struct EquipData;
 struct HeroData;
 
@@ -23,6 +24,7 @@ public:
     // Lays the read-only detail over the hub and switches the hub's menus off. `opener`, which should be a
     // DetailOpener, has switched itself off; its tag decides the mode.
     static Ref<cardDetailView> openReadOnly(Node& opener, const Ref<HeroData>& hero);
+    static Ref<cardDetailView> openReadOnly(Node& opener, const Ref<HeroData>& hero, int mode, int z);
 
     cardDetailView(Ref<HeroData> shownHero, int mode);
     bool GetIn() override;
@@ -86,7 +88,7 @@ private:
     void showListForSkillLayer(EquipSlot slot);
     void goEquipDetailView(EquipSlot slot);
     void openEquipDetail(const Ref<EquipData>& equipment);
-    void openFeeding();
+    Ref<HeroUpgradeView> openFeeding();
     void openEvolution();
     void askToSell();
     void confirmsell(Node& button);

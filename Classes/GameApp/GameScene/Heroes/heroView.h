@@ -8,6 +8,8 @@
 
 namespace vaskor {
 
+struct Property_data;
+
 class heroView : public FragmentListView {
 public:
     // In hero mode. Never null.
@@ -16,7 +18,7 @@ public:
     bool GetIn() override;
 
     // Switches to a BagListMode and shows its first page; any other number does nothing.
-    void setView(int newMode);
+    void setView(int mode);
 
     // The handler of a hero row, which is tagged with the hero's id; in the tutorial, with their index.
     void goHeroDetail(Node& row);
@@ -26,12 +28,10 @@ public:
     Records<HeroData> heroes;  // in the order shown
 
 private:
-    void setTitleName(const std::string& title, BagListMode newMode);
-    void bindList(std::size_t rowCount, RowSourceCallback source);
-
     void herosList();
     void fillHeroPage(PagedListView& list, int page);
     void setSortScrollViewForhero(int kind) override;
+    void openGuidedDetail(int index);
 
     void zbList();
     void fillEquipmentPage(PagedListView& list, int page);
@@ -40,7 +40,7 @@ private:
     void djList();
     void fillItemPage(PagedListView& list, int page);
     void djClick(Node& row);
-    void UserItem(Node& button);
+    void UserItem(const Property_data& item);
     void UserItemFin(const Answer& answer);
 
     bool upgradeAfterDetail_ = false;

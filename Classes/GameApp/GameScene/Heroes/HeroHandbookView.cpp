@@ -1,0 +1,99 @@
+#include "HeroHandbookView.h"
+
+#include <algorithm>
+
+#include "GLListSprite.h"
+#include "GLRes.h"
+#include "GameData.h"
+#include "Paging.h"
+#include "ShowHero.h"
+#include "WayBack.h"
+#include "Widgets.h"
+
+namespace vaskor {
+namespace {
+
+constexpr Rect kGridWindow{40, 140, 578, 580};
+constexpr float kRowHeight = 140;
+constexpr float kRowScale = 1.1f;
+constexpr Point kRowOffset{0, 30};
+constexpr std::size_t kColumns = 5;
+constexpr Point kColumnStep{105, 0};
+constexpr Point kNameAt{46, -15};
+constexpr Point kEmptyNoticeAt{320, 300};
+
+Ref<Sprite> elementFrame(const std::string& element) {
+    return picture("列表_" + element + ".png");
+}
+
+}  // namespace
+
+Ref<HeroHandbookView> HeroHandbookView::create() {
+    return makeScreen<HeroHandbookView>(VIEW_HANDBOOK);
+}
+
+bool HeroHandbookView::GetIn() {
+    createInfo("图鉴title.png", backTo(VIEW_SYSTEM));
+    if (gameData.baseHeroList.empty()) {
+        add(label("没有可查看英雄！", 30), kEmptyNoticeAt, 1);
+        return true;
+    }
+    shown_ = gameData.baseHeroList;
+    std::erase_if(shown_, [](const auto& card) { return card->sort == 0; });
+
+    GLRes::loadRes("res.icon.rzp");
+    addList(kGridWindow.origin);
+    listView->setItemHeight(kRowHeight);
+    listView->BindSelector(kGridWindow.size, shown_.size(),
+                           {this, &HeroHandbookView::pullScrollViewDataForHeroHandbookView});
+    return true;
+}
+
+void HeroHandbookView::pullScrollViewDataForHeroHandbookView(PagedListView& list, int page) {
+    showPage(page, shown_.size());
+    const std::span<const Ref<BaseHeroData>> cards = shown_;
+    for (const std::size_t index : rowsOfPage(page, cards.size())) {
+        if (index % kColumns == 0)
+            addGridRow(list, cards.subspan(index, std::min(kColumns, cards.size() - index)));
+    }
+}
+
+// The frames and the icons each stand on a frame of their own, which covers the row's first place.
+void HeroHandbookView::addGridRow(PagedListView& list, std::span<const Ref<BaseHeroData>> cards) {
+    const auto frames = elementFrame("金");
+    const auto icons = elementFrame(cards.front()->five_e);
+    frames->setPosition(kRowOffset);
+    frames->setScale(kRowScale);
+    icons->setScale(kRowScale);
+
+    Point at;
+    for (const auto& card : cards) {
+        frames->add(elementFrame(card->five_e), {.at = at, .anchor = kLowerLeft});
+        icons->add(iconOf(*card), {.at = at, .anchor = kLowerLeft});
+        at = at + kColumnStep;
+    }
+    list.addRow(frames, icons);
+}
+
+Ref<Node> HeroHandbookView::iconOf(const BaseHeroData& card) {
+    auto icon = GLListSprite::create(GameData::getCardIconFilename(card.filesign),
+                                     {this, &HeroHandbookView::getHeroDetail});
+    icon->setTag(card.id);
+    icon->add(shadowLabel(card.short_name, 20), kNameAt);
+    return icon;
+}
+
+void HeroHandbookView::getHeroDetail(Node& icon) {
+    const auto card = findById(shown_, icon.tag());
+    if (!card) return;
+    closedViewEnabled();
+    GLListSprite::goCardDetailView(*this, showHeroOf(*card));
+}
+
+void HeroHandbookView::setViewEnabled(bool enabled) {
+    // The icons need no switch of their own: they take no touches while the screen is hidden.
+    CardListView::setViewEnabled(enabled);
+    setHubMenusOn(enabled);
+}
+
+}  // namespace vaskor
