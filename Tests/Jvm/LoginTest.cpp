@@ -15,7 +15,12 @@ namespace vaskor {
 namespace {
 
 using namespace std::chrono_literals;
-using Jvm = JvmFixture;
+
+class JvmLogin : public JvmFixture {
+protected:
+    /// Starts before the machine does, which would object to its change of the SIGPIPE handler.
+    sandbox::Server server{{.assetsDir = VASKOR_ASSETS_DIR}};
+};
 
 /// Steps the game through Java, at about the pace of a device, since the Java threads keep their own time.
 bool stepUntil(const std::function<bool()>& condition) {
@@ -27,8 +32,7 @@ bool stepUntil(const std::function<bool()>& condition) {
     return condition();
 }
 
-TEST_F(Jvm, ALoginFromAnotherJavaThreadLeadsToTheHub) {
-    sandbox::Server server({.assetsDir = VASKOR_ASSETS_DIR});
+TEST_F(JvmLogin, ALoginFromAnotherJavaThreadLeadsToTheHub) {
     const int player = server.account("玩家😀").id;
     assets::setRoot(VASKOR_ASSETS_DIR);
     setProperty("assets", VASKOR_ASSETS_DIR);
