@@ -18,7 +18,6 @@ protected:
     static constexpr const char* kResult = "10006";
     static constexpr const char* kRevive = "10044";
     static constexpr const char* kForward = "前进图标";
-    static constexpr const char* kResultBoard = "战斗结算-底";
 
     void enterStage(Ref<FightingFriend> ally = nullptr) {
         driver::enterThreeWaveStage(*this, std::move(ally));

@@ -108,5 +108,18 @@ TEST_F(ScriptReplay, TheArenaNamesNoStageAndShowsItsPoints) {
     EXPECT_EQ(starsOfStage(), stars);
 }
 
+TEST_F(ScriptReplay, ThePlainDefeatBoardLeavesByItself) {
+    replay(wave(""));
+    const auto battle = expectView<BattleScene>(VIEW_BATTLE);
+    battle->MsgDialog("敌军来袭");
+    expect("敌军来袭");
+    press(Target("确定").exactly());
+    EXPECT_EQ(battle->AddEnemy("水", 4, true)->position(), Point(320, 813));
+
+    battle->ShowCountViewLose();
+    expect("战斗结算框");
+    waitUntil([&] { return !view(VIEW_BATTLE); }, 1.3);
+}
+
 }  // namespace
 }  // namespace vaskor

@@ -46,6 +46,10 @@ constexpr int kIconsPerRow = 5;
 constexpr int kIconPitch = 115;
 constexpr int kFirstIconRowY = -90;
 
+constexpr Point kPlainBoardFrom{320, -480};
+constexpr Point kPlainTitleAt{65, 500};
+constexpr Point kPlainScoreAt{365, 400};
+
 Ref<Node> goldText(const std::string& text) {
     return GLLabelShadow::create(kGold, kShadow, text, 30);
 }
@@ -149,6 +153,13 @@ void showResultBoard(Node& layer, JsonView result, int battleKind) {
     slideIn(*board, battleKind == BATTLE_KIND_ARENA ? arenaPoints(result["player_data"]) : earnings(result),
             kEarningsSlide);
     if (const auto strip = rewardStrip(result["reward"])) slideIn(*board, strip, kRewardsSlide);
+}
+
+void showPlainDefeatBoard(Node& layer) {
+    const auto board = layer.add(picture("战斗结算框.png"), kPlainBoardFrom, kBoardZ);
+    board->run(moveTo(BattleScene::getDur1(), kScreenCentre));
+    board->add(goldText(gameData.battleTitle), kPlainTitleAt);
+    board->add(goldText("0"), kPlainScoreAt);
 }
 
 }  // namespace vaskor

@@ -15,4 +15,7 @@ void storeBattleResult(JsonView result, const BattleValues& battle);
 /// Raises the board with the stars, the earnings and an icon for every new possession.
 void showResultBoard(Node& layer, JsonView result, int battleKind);
 
+/// Raises a board with only the title and a score of nothing.
+void showPlainDefeatBoard(Node& layer);
+
 }  // namespace vaskor

@@ -13,6 +13,8 @@
 #include "GLUserData.h"
 #include "GameData.h"
 #include "MainFrameScene.h"
+#include "MessageBox.h"
+#include "Payload.h"
 #include "Replay.h"
 #include "ReviveOffer.h"
 #include "SpeedControl.h"
@@ -213,6 +215,7 @@ void BattleScene::NextBattle() {
 }
 
 void BattleScene::NextBattleFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!running()) return;
     nextRequestAllowed_ = !answer.ok();
     if (autoFight() && waveResender_.handled(answer, {this, &BattleScene::NextBattle})) return;
@@ -243,6 +246,7 @@ void BattleScene::getFightEnd() {
 }
 
 void BattleScene::getFightEndFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!running() || resultResender_.handled(answer, {this, &BattleScene::getFightEnd})) return;
     if (!answer.ok()) return offerRetry(answer, {this, &BattleScene::getFightEnd});
     result_ = answer.json().raw();
@@ -255,7 +259,7 @@ void BattleScene::ShowCountView() {
 
     const bool won = script_.won.value_or(JsonView(result_)["is_pass"].flag());
     const BattleOutcome outcome = won ? BattleOutcome::Victory : BattleOutcome::Defeat;
-    showEndBanner(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
+    endBanner_ = showEndBanner(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
 
     after(kMayQuitSeconds, [this] { canQuit_ = true; });
     after(kAutoQuitSeconds, &BattleScene::returnButtonSel);
@@ -265,6 +269,30 @@ void BattleScene::returnButtonSel() {
     if (!std::exchange(canQuit_, false)) return;
     removeFromParent();
     MainFrameScene::BattleReturn(std::move(result_), values_.battleKind, seleFan_);
+}
+
+// Unused by the fights
+
+Ref<Node> BattleScene::AddEnemy(const std::string& name, int slot, bool big) {
+    if (name.empty()) return nullptr;
+    auto enemy = add(picture(fmt::format("卡片-{}.png", name)),
+                     {.at = CardSprite::homePointOf(2 * slot + 1), .scale = big ? 1 : 0.6f});
+    enemy->setOpacity(0);
+    enemy->run(act::fadeIn(5 * getDur1()));
+    return enemy;
+}
+
+void BattleScene::ShowCountViewLose() {
+    showPlainDefeatBoard(*this);
+    if (endBanner_) endBanner_->run(act::fadeOut(getDur1()));
+    after(4 * getDur1(), [this] {
+        canQuit_ = true;
+        returnButtonSel();
+    });
+}
+
+void BattleScene::MsgDialog(const std::string& text) {
+    MessageBox::ConMsg("提示", text, {}, {}, this);
 }
 
 // Touches

@@ -57,6 +57,14 @@ public:
     void handleTouchEnded(const Touch& touch) override;
     void handleTouchCancelled(const Touch& touch) override;
 
+    // No fight uses these three.
+
+    /// Fades the card frame of that name in at the enemy's place of that number, 0 to 5. Null without a name.
+    Ref<Node> AddEnemy(const std::string& name, int slot, bool big);
+    /// Shows a plain defeat board and soon leaves the battle.
+    void ShowCountViewLose();
+    void MsgDialog(const std::string& text);
+
 private:
     struct Parts;
 
@@ -87,6 +95,7 @@ private:
     /// What is on the screen; made on entering the scene.
     std::unique_ptr<Parts> parts_;
     Ref<Node> nextButton_;
+    Ref<Node> endBanner_;
     Resender waveResender_;
     Resender resultResender_;
 

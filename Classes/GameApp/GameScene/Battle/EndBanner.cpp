@@ -39,13 +39,14 @@ constexpr const char* kTips[] = {
 
 }  // namespace
 
-void showEndBanner(Node& layer, BattleOutcome outcome) {
+Ref<Node> showEndBanner(Node& layer, BattleOutcome outcome) {
     const Banner& banner = kBanners[static_cast<int>(outcome)];
     const float u = CardSprite::getDur1();
     const auto appear = [&](const Ref<Node>& node, Point at, int z, float wait,
                             const Action& then = delay(0)) {
         layer.add(node, at, z)->setOpacity(0);
         node->run(sequence({delay(wait), fadeIn(u), then}));
+        return node;
     };
 
     BattleEffects(layer).playSoundAfter(2, banner.sound);
@@ -53,10 +54,11 @@ void showEndBanner(Node& layer, BattleOutcome outcome) {
         const char* tip = kTips[randomInt(0, std::size(kTips) - 1)];
         appear(label(tip, 26, TextBox{{500, 84}, Align::Left}), kTipAt, kBaseZ, 0.8f + 2.5f * u);
     }
-    appear(picture(banner.base), kBaseAt, kBaseZ, 2.5f * u);
+    auto base = appear(picture(banner.base), kBaseAt, kBaseZ, 2.5f * u);
     appear(picture(banner.base), kBaseAt, kBaseZ, 2.5f * u,
            spawn({fadeOut(kFlashSeconds), scaleTo(kFlashSeconds, 1.8f)}));
     appear(picture(banner.title), kTitleAt, kTitleZ, 0.2f + 3 * u);
+    return base;
 }
 
 }  // namespace vaskor

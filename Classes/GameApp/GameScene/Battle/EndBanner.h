@@ -7,6 +7,7 @@ namespace vaskor {
 
 enum class BattleOutcome { Victory, Defeat, BossFled };
 
-void showEndBanner(Node& layer, BattleOutcome outcome);
+/// Gives the picture that lies under the banner's words.
+Ref<Node> showEndBanner(Node& layer, BattleOutcome outcome);
 
 }  // namespace vaskor

@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "Payload.h"
 
 namespace vaskor {
 namespace {
@@ -36,6 +37,7 @@ void ReviveOffer::fuhuoClick() {
 }
 
 void ReviveOffer::loadfuhuoFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!layer_.running() || connectionLost(answer)) return;
     if (!answer.ok()) return MainFrameScene::nonecoin();
     MainFrameScene::updatePlayerData(answer["player_data"], false);
