@@ -331,6 +331,7 @@ Json::Value fragmentJson(const Account& owner, const Stack& fragments) {
                                            {"num", rarityOf(hero).fragments},
                                            {"snum", rarityOf(hero).universalFragments},
                                            {"count", fragments.count},
+                                           {"level", 0},  // shown as unknown
                                        });
 }
 

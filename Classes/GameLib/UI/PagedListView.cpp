@@ -80,6 +80,12 @@ void PagedListView::refresh(std::size_t rowCount) {
     ShowList();
 }
 
+void PagedListView::refreshKeepingPage(std::size_t rowCount) {
+    pages_ = pageCount(rowCount);
+    page_ = std::max(std::min(page_, pages_ - 1), 0);
+    ShowList();
+}
+
 void PagedListView::ShowList() {
     if (rowSource_ || !container_) {
         discardPages();

@@ -60,6 +60,8 @@ public:
     void DataBind(Size viewSize, std::vector<Ref<Node>> rows, std::vector<Ref<Node>> companions = {});
     /// Takes a new row count and returns to page 0.
     void refresh(std::size_t rowCount);
+    /// Takes a new row count and stays on the page, or on the last one when that page is gone.
+    void refreshKeepingPage(std::size_t rowCount);
     void refresh() { ShowList(); }
     /// Shows the current page anew, scrolled to its top.
     void ShowList();

@@ -131,16 +131,17 @@ TEST_F(BagListJourney, ItemsAreUsedByTheirKindWhateverTheirRecordId) {
 TEST_F(BagListJourney, UsingUpTheOnlyItemOfTheLastPageLeavesNoEmptyPage) {
     loginAs();
     const auto last = GameData::FindProperty(ITEM_COIN_A);
-    gameData.propertyList.assign(20, GameData::FindProperty(ITEM_PHY_A));
+    gameData.propertyList.assign(40, GameData::FindProperty(ITEM_PHY_A));
     gameData.propertyList.push_back(last);
     editAccount([&](sandbox::Account& account) { sandbox::findById(account.items, last->id)->count = 1; });
 
     openBag("道具");
     turnPage();
+    turnPage();
     tapRow(0);
     press(Target("确定").exactly());
-    turnPage();
-    EXPECT_TRUE(reads("1/1"));
+    settle();
+    EXPECT_TRUE(reads("2/2"));
     EXPECT_TRUE(shows("体力恢复药水"));
 }
 

@@ -66,6 +66,7 @@ TEST_F(FragmentJourney, AnIconShowsTheHeroAndOneWithoutAStackLeavesTheListAwake)
     ASSERT_TRUE(detailIsOpen());
     snap("fragment-detail");
     EXPECT_TRUE(shows("卡片碎片"));
+    EXPECT_TRUE(reads("?/?"));
     EXPECT_TRUE(reads("?\?/??"));
     EXPECT_FALSE(shows("升级按钮"));
     EXPECT_EQ(sent("10030"), 0);

@@ -69,8 +69,8 @@ TEST_F(SaleJourney, TheHeroSaleSleepsUnderAReadOnlyDetail) {
     EXPECT_TRUE(barReads(0, 0));
     tapRow(0);
     EXPECT_TRUE(barReads(1, 400));
-    goBack();
-    openBag("道具");
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
 }
 
 TEST_F(SaleJourney, ALockedHeroIsNotForSaleEvenAfterARestart) {

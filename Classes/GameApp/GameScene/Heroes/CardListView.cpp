@@ -3,7 +3,6 @@
 #include "GCHeroListItem.h"
 #include "GLRes.h"
 #include "GameKit.h"
-#include "Paging.h"
 #include "RowContent.h"
 
 namespace vaskor {
@@ -45,14 +44,6 @@ void CardListView::openDetailOf(const Ref<HeroData>& hero) {
     if (!hero) return;
     closedViewEnabled();
     GCHeroListItem::goCardDetailView(*this, hero);
-}
-
-void CardListView::refreshKeepingPage(std::size_t rowCount) {
-    if (pageCount(rowCount) == listView->pages()) {
-        listView->refresh();
-    } else {
-        listView->refresh(rowCount);
-    }
 }
 
 }  // namespace vaskor

@@ -39,10 +39,6 @@ protected:
     // Puts the records into the order of a HeroSortKind; the page is drawn again afterwards.
     virtual void setSortScrollViewForhero(int kind) {}
 
-    // Draws the current page again after the list has changed to `rowCount` rows. When the number of pages
-    // has changed too, the list returns to the first.
-    void refreshKeepingPage(std::size_t rowCount);
-
     int sortKind = SORT_BY_NAME;
 };
 

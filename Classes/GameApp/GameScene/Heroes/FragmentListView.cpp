@@ -104,7 +104,7 @@ void FragmentListView::mixChipFinish(const Answer& answer) {
 
     showUniversalCount();
     MessageBox::showMsg("提示-合成成功.png");
-    refreshKeepingPage(gameData.chipList.size());
+    listView->refreshKeepingPage(gameData.chipList.size());
 }
 
 void FragmentListView::goHeroDetailForChip(Node& icon) {

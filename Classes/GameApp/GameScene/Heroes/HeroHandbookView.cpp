@@ -22,6 +22,10 @@ constexpr Point kColumnStep{105, 0};
 constexpr Point kNameAt{46, -15};
 constexpr Point kEmptyNoticeAt{320, 300};
 
+// Every icon has a cover that would grey it out. It stays hidden: collected or not, all heroes look alike.
+constexpr Color kCoverColor{0, 0, 0, 128};
+constexpr int kCoverTag = 1000;
+
 Ref<Sprite> elementFrame(const std::string& element) {
     return picture("列表_" + element + ".png");
 }
@@ -80,6 +84,7 @@ Ref<Node> HeroHandbookView::iconOf(const BaseHeroData& card) {
                                      {this, &HeroHandbookView::getHeroDetail});
     icon->setTag(card.id);
     icon->add(shadowLabel(card.short_name, 20), kNameAt);
+    icon->add(make<ColorLayer>(kCoverColor, icon->size()), {.tag = kCoverTag, .visible = false});
     return icon;
 }
 

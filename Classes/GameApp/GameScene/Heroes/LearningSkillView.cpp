@@ -116,6 +116,10 @@ void LearningSkillView::afreshLoadHeroInfo(const Ref<HeroData>& hero) {
     announcePendingSkill();
 }
 
+void LearningSkillView::changResetBtn(bool free) {
+    resetLabel_->SetText(free ? "免费" : "技能重置");
+}
+
 void LearningSkillView::showHeroSkill() {
     heroSkillLabel_->setText(getLeaderSkillName(hero_->leader_skill_name, hero_->leader_skill_level));
     heroSkillIntroLabel_->setText(hero_->leaderSkillIntro);

@@ -19,6 +19,8 @@ public:
 
     // Makes the hero the one who learns.
     void afreshLoadHeroInfo(const Ref<HeroData>& hero);
+    // Gives the roll button a caption without a price.
+    void changResetBtn(bool free);
 
 private:
     void addPanel();

@@ -74,10 +74,21 @@ void heroView::setView(int mode) {
     };
     if (mode < 0 || mode >= std::ssize(kListings)) return;
 
+    mode_ = mode;
     createTitleNameSprite(kListings[mode].title);
     rightButton->setVisible(mode == BAG_LIST_HEROES);
     removeChildByTag(TAG_CHIP_HEADER);
     (this->*kListings[mode].show)();
+}
+
+void heroView::MenuItemSel(Node& choice) {
+    closeSortMenu();
+    if (choice.tag() != mode_) setView(choice.tag());
+}
+
+void heroView::clickSell() {
+    if (mode_ == BAG_LIST_HEROES) goSaleHeroView();
+    if (mode_ == BAG_LIST_EQUIPMENT) goSaleEquipView();
 }
 
 // Heroes
@@ -193,7 +204,7 @@ void heroView::UserItem(const Property_data& item) {
 void heroView::UserItemFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
     updateStack(answer["property_data"]);
-    refreshKeepingPage(gameData.propertyList.size());
+    listView->refreshKeepingPage(gameData.propertyList.size());
     GameKit::playuseitem();
 
     const int outcome = answer["type"].integer();

@@ -22,6 +22,17 @@ public:
 
     // The handler of a hero row, which is tagged with the hero's id; in the tutorial, with their index.
     void goHeroDetail(Node& row);
+
+    // Short cuts that no button offers
+
+    // A choice of mode in a popup; the sender's tag is the BagListMode.
+    void MenuItemSel(Node& choice);
+    void goEquipView() { setView(BAG_LIST_EQUIPMENT); }
+    void returnToEquipList() { replaceWith(Routes::createBagList(BAG_LIST_EQUIPMENT)); }
+    // To the sale of what is listed, if there is one.
+    void clickSell();
+    void goSaleHeroView() { goTo(VIEW_HERO_SELL); }
+    void goSaleEquipView() { goTo(VIEW_EQUIP_SELL); }
     // Makes the next hero that is tapped go straight on to feeding.
     void toheroupgrade(bool on) { upgradeAfterDetail_ = on; }
 
@@ -43,6 +54,7 @@ private:
     void UserItem(const Property_data& item);
     void UserItemFin(const Answer& answer);
 
+    int mode_ = BAG_LIST_HEROES;
     bool upgradeAfterDetail_ = false;
 };
 
