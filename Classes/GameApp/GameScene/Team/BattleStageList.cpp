@@ -4,6 +4,7 @@
 #include "EntryChecks.h"
 #include "FightHeroView.h"
 #include "GameData.h"
+#include "GameKit.h"
 #include "HubLayers.h"
 
 namespace vaskor {
@@ -30,6 +31,11 @@ void BattleStageList::diffMenuSelect(int index, int& chosenId, std::string& chos
 void BattleStageList::setScene() {
     closedViewEnabled();
     viewLayer.add(FightHeroView::create(tag(), false));
+}
+
+void BattleStageList::returnButton() {
+    GetOut();
+    GameKit::playClickSound();
 }
 
 void BattleStageList::LoadFan(const Answer& answer) {

@@ -15,6 +15,8 @@ public:
     void setScene();
     // Opens it with the allies of an ally-list answer.
     void LoadFan(const Answer& answer);
+    // Closes the list without opening another screen.
+    void returnButton();
 
 protected:
     static constexpr Color kWarWillColor{255, 30, 0};

@@ -1,5 +1,7 @@
 #include "ElitedetailListView.h"
 
+#include <algorithm>
+
 #include "EliteView.h"
 #include "GameData.h"
 #include "HubLayers.h"
@@ -9,11 +11,21 @@ namespace {
 
 constexpr Point kCostAt{420, 55};
 constexpr Point kLevelAt{360, 55};
+constexpr int kMaxStars = 8;
 
 }  // namespace
 
 Ref<ElitedetailListView> ElitedetailListView::create(const std::string& title) {
     return makeScreen<ElitedetailListView>(VIEW_ELITE_STAGES, title);
+}
+
+Ref<Node> ElitedetailListView::starSprites(int count) {
+    auto stars = make<Node>();
+    for (int k = 0; k < std::min(count, kMaxStars); ++k) {
+        const auto star = picture("星星.png");
+        stars->add(star, Point{k * star->width(), 0});
+    }
+    return stars;
 }
 
 bool ElitedetailListView::GetIn() {

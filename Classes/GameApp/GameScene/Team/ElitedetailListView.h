@@ -8,6 +8,8 @@ namespace vaskor {
 class ElitedetailListView : public BattleStageList {
 public:
     static Ref<ElitedetailListView> create(const std::string& title);
+    // A row of up to eight stars.
+    static Ref<Node> starSprites(int count);
 
     using BattleStageList::BattleStageList;
 
