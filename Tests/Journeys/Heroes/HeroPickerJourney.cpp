@@ -2,7 +2,6 @@
 #include "GlobalView.h"
 #include "HeroUpgradeChooseHero.h"
 #include "MainFrameScene.h"
-#include "ScreenRoutes.h"
 #include "Server/Server.h"
 
 namespace vaskor {
@@ -10,7 +9,11 @@ namespace {
 
 class HeroPickerJourney : public BagTest {
 protected:
-    void openSkillScreen() { MainFrameScene::setContentVIew(Routes::create(VIEW_LEARN_SKILL)); }
+    void openSkillScreen() {
+        press("队伍按钮");
+        press("技能学习1");
+        expectView(VIEW_LEARN_SKILL);
+    }
     void chooseLearner(int place) {
         press("卡片-底框");
         settle();

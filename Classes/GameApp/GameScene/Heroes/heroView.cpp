@@ -13,6 +13,7 @@
 #include "Guide.h"
 #include "HeroListItemCreateor.h"
 #include "HubLayers.h"
+#include "ItemUse.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "Paging.h"
@@ -32,17 +33,6 @@ constexpr int kItemLimit = 99;
 
 // The "type" of the answer to using an item.
 enum ItemOutcome { ITEM_OUTCOME_EFFECT, ITEM_OUTCOME_EQUIPMENT };
-
-// Takes over what the server says is left of a stack.
-void updateStack(JsonView stack) {
-    const int id = stack["id"].integer();
-    const int left = stack["num"].integer();
-    if (left < 1) {
-        takeById(gameData.propertyList, id);
-    } else if (const auto item = findById(gameData.propertyList, id)) {
-        item->num = left;
-    }
-}
 
 }  // namespace
 
@@ -203,7 +193,7 @@ void heroView::UserItem(const Property_data& item) {
 
 void heroView::UserItemFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
-    updateStack(answer["property_data"]);
+    takeOverRemainder(answer["property_data"]);
     listView->refreshKeepingPage(gameData.propertyList.size());
     GameKit::playuseitem();
 

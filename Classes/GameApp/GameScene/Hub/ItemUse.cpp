@@ -1,4 +1,6 @@
 // Using and buying the restorers of the refill dialogs. The bag expansions and the profile buy the same way.
+#include "ItemUse.h"
+
 #include "DataRobot.h"
 #include "GameData.h"
 #include "GameKit.h"
@@ -26,17 +28,6 @@ void useItem(int recordId) {
     DataRobot::shareDataRobot().usestoregood(recordId, {requester(), &MainFrameScene::UserItemFin});
 }
 
-// `stack` is what the server has left of the item.
-void takeOverRemainder(JsonView stack) {
-    const int id = stack["id"].integer();
-    const int left = stack["num"].integer();
-    if (left < 1) {
-        takeById(gameData.propertyList, id);
-    } else if (const auto item = findById(gameData.propertyList, id)) {
-        item->num = left;
-    }
-}
-
 void announceUse(const Answer& answer) {
     if (const auto battle = preViewForBattle.get()) {
         MessageBox::showMsg(kUsedToast, *battle);
@@ -54,6 +45,16 @@ void reportNoIngots() {
 }
 
 }  // namespace
+
+void takeOverRemainder(JsonView stack) {
+    const int id = stack["id"].integer();
+    const int left = stack["num"].integer();
+    if (left < 1) {
+        takeById(gameData.propertyList, id);
+    } else if (const auto item = findById(gameData.propertyList, id)) {
+        item->num = left;
+    }
+}
 
 void MainFrameScene::UsePhyItem(Node& button) {
     GameKit::playClickSound();
