@@ -20,9 +20,12 @@
 #include "taskView.h"
 
 // Heroes
+#include "ChipCompoundView.h"
+#include "EquipDetailView.h"
 #include "EquipScaleView.h"
 #include "HeroHandbookView.h"
 #include "HeroScaleView.h"
+#include "HeroUpgradeView.h"
 #include "LearningSkillChooseHeroView.h"
 #include "LearningSkillView.h"
 #include "cardDetailView.h"
@@ -105,7 +108,7 @@ constexpr Route kRoutes[] = {
     {VIEW_HERO_SELL, to<HeroScaleView>},
     {VIEW_EQUIP_SELL, to<EquipScaleView>},
     {VIEW_FRAGMENTS, to<chipView>},
-    {VIEW_COMPOUND, closed<VIEW_COMPOUND>},
+    {VIEW_COMPOUND, to<ChipCompoundView>},
     {VIEW_HANDBOOK, to<HeroHandbookView>},
     {VIEW_LEARN_SKILL, to<LearningSkillView>},
     {VIEW_LEARN_SKILL_HERO, to<LearningSkillChooseHeroView>},
@@ -189,8 +192,8 @@ void paymentPageReturned() {
 
 // Heroes
 
-Ref<GlobalView> createHeroFeeding(const Ref<HeroData>&) {
-    return closed<VIEW_HERO_UPGRADE>();
+Ref<GlobalView> createHeroFeeding(const Ref<HeroData>& hero) {
+    return HeroUpgradeView::create(hero);
 }
 
 Ref<GlobalView> createBagList(BagListMode mode) {
@@ -204,8 +207,8 @@ void openHeroDetail(Node& caller, const Ref<HeroData>& hero) {
     cardDetailView::openReadOnly(caller, hero);
 }
 
-void openEquipDetail(const Ref<EquipData>&, Node&) {
-    _MainFrameView.add(closed<VIEW_EQUIP_DETAIL>(), {.z = Z_EQUIP_DETAIL});
+void openEquipDetail(const Ref<EquipData>& equipment, Node& opener) {
+    _MainFrameView.add(EquipDetailView::create(equipment, opener), {.z = Z_EQUIP_DETAIL});
 }
 
 // Team

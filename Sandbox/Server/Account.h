@@ -198,6 +198,7 @@ struct Account {
     std::vector<Stack> items;
     std::vector<Stack> fragments;
     int universalFragments = 0;
+    std::set<int> synthesisOffer;           ///< the hero kinds of which the player may choose a fragment
     std::array<int, kStoneKinds> stones{};  ///< of kind 1 first
     int boughtHeroPlaces = 0;
     int boughtEquipmentPlaces = 0;
@@ -225,10 +226,10 @@ struct Account {
     Ambushes ambushes;  ///< for the next fight; only tests lay them
 
     SANDBOX_FIELDS(id, nickname, computer, inTutorial, lastRecordId, level, exp, coin, ingot, friendPoints,
-                   stamina, warWill, heroes, equipment, items, fragments, universalFragments, stones,
-                   boughtHeroPlaces, boughtEquipmentPlaces, handbook, freeSkillLessons, rolledSkill, leader,
-                   allyPlace, formation, formationLevels, stars, tasks, deeds, daily, attendance, exploration,
-                   social, arena, payments, events, fight, ambushes)
+                   stamina, warWill, heroes, equipment, items, fragments, universalFragments, synthesisOffer,
+                   stones, boughtHeroPlaces, boughtEquipmentPlaces, handbook, freeSkillLessons, rolledSkill,
+                   leader, allyPlace, formation, formationLevels, stars, tasks, deeds, daily, attendance,
+                   exploration, social, arena, payments, events, fight, ambushes)
 
     /// Of the current session. It is never saved, so a restart of the server ends every session.
     std::string secureKey;

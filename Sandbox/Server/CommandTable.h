@@ -30,7 +30,8 @@ struct Context : Visit {
 
 struct Command {
     std::string_view number;
-    /// Returns the answer's blocks; "state" true is added to them.
+    /// Returns the answer's blocks; "state" true is added unless they say otherwise, as a failure does
+    /// that is to be paid for.
     Json::Value (*handle)(Context&);
 };
 
@@ -38,6 +39,7 @@ using CommandFamily = std::vector<Command>;
 
 CommandFamily hubCommands();
 CommandFamily bagCommands();
+CommandFamily growthCommands();
 CommandFamily fightCommands();
 CommandFamily teamCommands();
 

@@ -39,7 +39,8 @@ void WorldKeeper::transact(const Request& request, const std::function<void(Visi
 Json::Value WorldKeeper::answer(const Request& request, const std::function<Json::Value(Visit&)>& handler) {
     try {
         Json::Value blocks;
-        transact(request, [&](Visit& visit) { blocks = with(handler(visit), {{"state", true}}); });
+        transact(request, [&](Visit& visit) { blocks = handler(visit); });
+        if (!blocks.isMember("state")) blocks["state"] = true;
         return blocks;
     } catch (const Refusal& refusal) {
         return refusalJson(refusal);

@@ -10,6 +10,8 @@ namespace vaskor {
 struct EquipData {
     // GameData::getEquipItem also looks up the descriptions.
     void read(JsonView object);
+    // The lowest level at which a hero may wear it.
+    long long levelToWear() const { return 5LL * level - 4; }
 
     int id = 0;
     int equip_id = 0;  // catalogue id

@@ -91,7 +91,7 @@ Ref<Sprite> EquipListItemCreateor::getTopSprite(const EquipData& equipment) {
     if (equipment.state == EQUIP_STATE_WORN) {
         content->add(shadowLabel(wearerOf(equipment) + " 装备中", 22, kGreen, kLowerRight), kWearerAt);
     } else {
-        const std::string requirement = fmt::format("需要等级:{}", 5 * std::int64_t{equipment.level} - 4);
+        const std::string requirement = fmt::format("需要等级:{}", equipment.levelToWear());
         content->add(shadowLabel(requirement, 22, kRequirementColor, kLowerRight), kRequirementAt);
     }
     return content;

@@ -32,7 +32,10 @@ Ref<Sprite> describedContent(const std::string& title, Point titleAt, const std:
 
 void addLevelDigits(Node& content, int level) {
     content.add(picture("等级字符Lv.png"), kLevelMarkAt);
-    Point at = kFirstDigitAt;
+    addLevelNumber(content, level, kFirstDigitAt);
+}
+
+void addLevelNumber(Node& content, int level, Point at) {
     for (const char digit : std::to_string(std::max(level, 0))) {
         const auto shown = content.add(picture(fmt::format("等级字符{}.png", digit)), at);
         at.x += std::trunc(shown->width()) - (digit == '1' ? 0 : kDigitOverlap);

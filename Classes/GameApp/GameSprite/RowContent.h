@@ -20,6 +20,8 @@ Ref<Sprite> describedContent(const std::string& title, Point titleAt, const std:
 
 /// "Lv" and the level in digit pictures, over the upper edge of the row's icon.
 void addLevelDigits(Node& content, int level);
+/// The digit pictures alone, the first of them centred on `at`.
+void addLevelNumber(Node& content, int level, Point at);
 
 /// Adds the icon, tagged `tag`, in a holder tagged TAG_ROW_ICON, with its lower left corner at (0, `y`).
 void addRowIcon(Node& content, const Ref<TapIcon>& icon, int tag, float y = 13);

@@ -32,7 +32,7 @@ private:
     void addPrices(Node& panel, Menu& menu);
     void addStrengthenButtons(Menu& menu);
     void infochange(Node& tab);
-    void showPage(int tab);
+    void openTab(int tab);
     void SetMustSuccess();
     void showFigures();
     void ShowValue();

@@ -44,7 +44,7 @@ private:
     void getEvolutionFinish(const Answer& answer);
 
     void selectEvolution(Node& icon);
-    // `result` is null while no path is chosen.
+    // `result` is not read while no path is chosen.
     void showUpgradeCard(JsonView result);
     void showResult(JsonView result);
     // Gives whether the player owns all of them.

@@ -54,7 +54,7 @@ private:
     void addSlots();
     void addFoodList();
     void pullScrollViewDataForHeroUpgrade(PagedListView& list);
-    Ref<GLListSprite> foodIcon(int index);
+    Ref<GLListSprite> listIconOf(int index);
     void chooseUpgradeHero();
 
     // Choosing and feeding (FeedingActions.cpp)
@@ -63,9 +63,10 @@ private:
     void markChosen(const Ref<HeroData>& food, bool chosen);
     void cancelHeroInCase(Node& button);
     void select_eat_card();
+    Slot* slotOf(const Ref<HeroData>& food);
     void showPreview();
     void submitUpgradeFinish(const Answer& answer);
-    void sureUpgradeSel(const HeroData& before);
+    void sureUpgradeSel(bool capRose);
     void resetLabel();
 
     static constexpr Point kCardAt{320, 745};

@@ -1,0 +1,168 @@
+#include "Feeding.h"
+#include "GrowthTest.h"
+#include "MainFrameScene.h"
+#include "ReturnPaths.h"
+
+namespace vaskor {
+namespace {
+
+constexpr int kZhaoYun = 101;  // one star, up to level 10
+constexpr int kFisher = 107;
+constexpr int kKeeper = 111;  // too good for the filter
+constexpr int kSmallSoul = 127;
+constexpr int kGreatSoul = 129;
+
+class FeedingJourney : public GrowthTest {
+protected:
+    void openFeeding(int heroId) {
+        openDetail(heroId);
+        pressAndSettle("英雄详细-升级按钮");
+    }
+    void tapFood(int index) {
+        tap(96 + 110 * static_cast<float>(index % 5), 410 - 120 * static_cast<float>(index / 5));
+        wait(1);
+    }
+};
+
+TEST_F(FeedingJourney, FromTheBagAHeroIsFedToTheCapAndEvolves) {
+    const int id = giveHero(kZhaoYun);
+    giveHero(kGreatSoul);
+    giveHero(kKeeper);
+    loginAs();
+    openBag("英雄");
+    drag({320, 200}, {320, 600}, 1);
+    settle();
+    pressAndSettle(Target("赵云").exactly().within({200, 130, 400, 570}));
+    pressAndSettle("英雄详细-升级按钮");
+
+    pressAndSettle("筛选按钮");
+    EXPECT_EQ(count("勾.png"), 1u);
+    EXPECT_TRUE(reads("MAX"));
+    press("升级UI-确定按钮");
+    expect("提示-升级成功");
+    settle();
+    EXPECT_FALSE(shows("超魂"));
+    EXPECT_TRUE(shows("燕青萝"));
+    EXPECT_EQ(hero(id)->level, 10);
+
+    goBack();
+    pressAndSettle("英雄详细-进化按钮");
+    EXPECT_TRUE(reads("10/20"));
+    press("英雄进化UI-按钮");
+    expect("提示-进化成功");
+    // Choosing a path again does not bring the start button back.
+    tap(107, 792);
+    tap(320, 87);
+    settle();
+    EXPECT_EQ(sent("10036"), 1u);
+
+    goBack();
+    EXPECT_TRUE(reads("10/20"));
+    EXPECT_EQ(count(Target("星星.png").exactly()), 2u);
+}
+
+TEST_F(FeedingJourney, TheServerAgreesWithThePreview) {
+    const int id = giveHero(kFisher, 3);
+    const int twin = giveHero(kFisher);
+    const int soul = giveHero(kSmallSoul);
+    loginAs();
+    const FeedingPreview preview = previewFeeding(*hero(id), {hero(soul), hero(twin)});
+    const int coins = account().coin;
+    openFeeding(id);
+    tapFood(0);
+    tapFood(1);
+    EXPECT_TRUE(reads(fmt::format("Lv{}", preview.level)));
+    EXPECT_TRUE(reads(fmt::format("+{}", preview.hp - hero(id)->hp)));
+    EXPECT_TRUE(reads("+5"));
+    snap("feeding");
+
+    press("升级UI-确定按钮");
+    expect("提示-等级突破成功");
+    EXPECT_EQ(lastRequest("10011")["eat_hero_id"], fmt::format("-1,{},{}", soul, twin));
+    EXPECT_EQ(account().coin, coins - 600);
+    const HeroData& fed = *hero(id);
+    EXPECT_EQ(std::tuple(fed.level, fed.hp, fed.attack, 100 * fed.exp / fed.exp_limit, fed.max_level),
+              std::tuple(preview.level, preview.hp, preview.attack, preview.percent, 25));
+}
+
+TEST_F(FeedingJourney, SixFoodsFitAndFourOfThemRaiseTheCap) {
+    const int id = giveHero(kZhaoYun);
+    for (int twin = 0; twin < 7; ++twin) giveHero(kZhaoYun);
+    loginAs();
+    openFeeding(id);
+    for (int index = 0; index < 7; ++index) tapFood(index);
+    EXPECT_EQ(count("勾.png"), 6u);
+    EXPECT_TRUE(reads("+20"));
+    snap("feeding-full");
+
+    tapFood(0);
+    tap(508, 807);
+    EXPECT_TRUE(reads("+20"));
+    tap(108, 687);
+    EXPECT_EQ(count("勾.png"), 3u);
+    EXPECT_TRUE(reads("+15"));
+}
+
+TEST_F(FeedingJourney, ARefusalKeepsTheChoiceAndTheShowEndsOnTheServersFigures) {
+    const int id = giveHero(kFisher);
+    giveHero(kSmallSoul);
+    loginAs();
+    openFeeding(id);
+    tapFood(0);
+
+    gameData.playerData.coin = 99;
+    pressAndSettle("升级UI-确定按钮");
+    EXPECT_EQ(sent("10011"), 0u);
+    EXPECT_FALSE(msglayer.get()->children().empty());
+    msglayer.removeAllChildren();
+
+    gameData.playerData.coin = 100;
+    server().refuseRequest("10011", "稍后再试");
+    pressAndSettle("升级UI-确定按钮");
+    expect("稍后再试");
+    pressAndSettle(Target("确定").exactly());
+
+    editAccount([&](sandbox::Account& account) { ownedHero(account, id).level = 18; });
+    press("升级UI-确定按钮");
+    expect("提示-升级成功");
+    EXPECT_GE(hero(id)->level, 18);
+    EXPECT_TRUE(reads(fmt::format("Lv{}", hero(id)->level)));
+    EXPECT_TRUE(reads(std::to_string(hero(id)->hp)));
+}
+
+TEST_F(FeedingJourney, WithoutATargetOrFoodsNothingHappensAndBackOpensTheBag) {
+    loginAs();
+    clearReturnPaths();
+    MainFrameScene::toheroview();
+    expect("没有可升级英雄");
+    snap("feeding-empty");
+    press("筛选按钮");
+    expect("请先选择要升级的英雄");
+    pressAndSettle(Target("确定").exactly());
+    goBack();
+    expectView(VIEW_BAG);
+
+    MainFrameScene::toheroview();
+    pressAndSettle("技能学习-选择英雄");
+    tapRow(0);
+    pressAndSettle("筛选按钮");
+    pressAndSettle("升级UI-确定按钮");
+    EXPECT_TRUE(reads("Lv35"));
+    EXPECT_EQ(sent("10011"), 0u);
+}
+
+TEST_F(FeedingJourney, ALaterFoodOfLowerRarityPassesAMaterialCard) {
+    const int great = giveHero(kGreatSoul);
+    const int small = giveHero(kSmallSoul);
+    const int fisher = giveHero(kFisher);
+    loginAs();
+    gameData.heroList = {hero(great), hero(fisher), hero(small)};
+    EXPECT_THAT(foodsFor(nullptr), testing::UnorderedElementsAreArray(gameData.heroList));
+    EXPECT_EQ(foodsFor(nullptr).front(), hero(small));
+    // Of these two, each beats the other on one key, so the later one comes first.
+    gameData.heroList = {hero(great), hero(fisher)};
+    EXPECT_EQ(foodsFor(nullptr).front(), gameData.getHeroListNoInteam().back());
+}
+
+}  // namespace
+}  // namespace vaskor
