@@ -43,6 +43,7 @@
 // Exploration
 
 // Contests
+#include "CHEView.h"
 
 // Social
 
@@ -127,7 +128,7 @@ constexpr Route kRoutes[] = {
     {VIEW_EXPLORE_AREAS, closed<VIEW_EXPLORE_AREAS>},
 
     // Contests
-    {VIEW_CONTEST, closed<VIEW_CONTEST>},
+    {VIEW_CONTEST, to<CHEView>},
     {VIEW_ARENA, closed<VIEW_ARENA>},
     {VIEW_ARENA_REWARDS, closed<VIEW_ARENA_REWARDS>},
     {VIEW_TEAM_BOSS_LIST, closed<VIEW_TEAM_BOSS_LIST>},
