@@ -50,6 +50,7 @@
 // Shop
 
 // Activities
+#include "FirstContinueLandingLayer.h"
 
 namespace vaskor::Routes {
 namespace {
@@ -245,7 +246,7 @@ Ref<GlobalView> createActivityHub() {
 }
 
 Ref<Node> createFirstLoginReward() {
-    return nullptr;
+    return FirstContinueLandingLayer::create();
 }
 
 }  // namespace vaskor::Routes
