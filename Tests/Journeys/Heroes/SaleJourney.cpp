@@ -73,7 +73,7 @@ TEST_F(SaleJourney, TheHeroSaleSleepsUnderAReadOnlyDetail) {
     expectView(VIEW_SYSTEM);
 }
 
-TEST_F(SaleJourney, ALockedHeroIsNotForSaleEvenAfterARestart) {
+TEST_F(SaleJourney, ALockedHeroIsNeitherForSaleNorFoodEvenAfterARestart) {
     editAccount([](sandbox::Account& account) {
         std::erase_if(account.heroes, [](const auto& hero) { return !hero.inTeam() && hero.kind != 106; });
     });
@@ -85,14 +85,26 @@ TEST_F(SaleJourney, ALockedHeroIsNotForSaleEvenAfterARestart) {
         press("锁定卡片");
         goBack();
     };
+    const auto offeredAsFood = [&] {
+        openBag("英雄");
+        tapRow(0);
+        press("升级按钮");
+        settle();
+        const bool offered = shows("xiaowu_icon");
+        goBack();
+        goBack();
+        return offered;
+    };
     loginAs();
     toggleLock();
     restart();
+    EXPECT_FALSE(offeredAsFood());
     openBag("出售英雄");
     EXPECT_TRUE(reads("1/0"));
     goBack();
 
     toggleLock();
+    EXPECT_TRUE(offeredAsFood());
     openBag("出售英雄");
     EXPECT_TRUE(shows("小伍"));
 }
