@@ -185,7 +185,7 @@ void feedingAccepted();
 // HeroUpgradeView::sureUpgradeSel, at the end of the feeding show.
 void feedingShown(HeroUpgradeView& feeding);
 
-// HeroEvolveView::getEvolutionFinish, before the answer is read.
+// HeroEvolveView::getEvolutionFinish on success, before the paths are drawn.
 // Guided: HeroEvolveView::submitEvolve plays the click sound.
 void evolutionPathsArrived(HeroEvolveView& evolution);
 
