@@ -41,6 +41,9 @@
 #include "SelectMemberView.h"
 
 // Exploration
+#include "SearchDetailListView.h"
+#include "SearchListView.h"
+#include "SearchView.h"
 
 // Contests
 #include "CHEView.h"
@@ -125,8 +128,8 @@ constexpr Route kRoutes[] = {
     {VIEW_ELITE, to<EliteView>},
 
     // Exploration
-    {VIEW_EXPLORE, closed<VIEW_EXPLORE>},
-    {VIEW_EXPLORE_AREAS, closed<VIEW_EXPLORE_AREAS>},
+    {VIEW_EXPLORE, to<SearchView>},
+    {VIEW_EXPLORE_AREAS, to<SearchListView>},
 
     // Contests
     {VIEW_CONTEST, to<CHEView>},
@@ -221,8 +224,8 @@ Ref<GlobalView> createBattlefieldStages(const std::string& areaName) {
 
 // Exploration
 
-Ref<GlobalView> createExploreStages(const std::string&) {
-    return closed<VIEW_EXPLORE_STAGES>();
+Ref<GlobalView> createExploreStages(const std::string& areaName) {
+    return SearchDetailListView::create(areaName);
 }
 
 // Contests

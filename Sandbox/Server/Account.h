@@ -89,8 +89,12 @@ struct ExplorationEvent {
 struct Exploration {
     int stage = 0;  ///< 0: none is in progress
     int step = 0;
-    std::vector<ExplorationEvent> queued;  ///< met before any random event
-    SANDBOX_FIELDS(stage, step, queued)
+    std::vector<ExplorationEvent> queued{};  ///< met before any random event
+    int lastEvent = 0;         ///< the type of the latest step's event, until its fight is settled
+    int wayfarer = 0;          ///< the player met last
+    int dodgeStake = 0;        ///< the coins that ride on an open dodge game
+    std::string lastAnswer{};  ///< of the latest step, in case it is asked for again
+    SANDBOX_FIELDS(stage, step, queued, lastEvent, wayfarer, dodgeStake, lastAnswer)
 };
 
 /// The sets and keys are player ids.

@@ -18,6 +18,7 @@ std::map<std::string_view, Command> allCommands() {
     add(bagCommands());
     add(growthCommands());
     add(fightCommands());
+    add(exploreCommands());
     add(teamCommands());
     return table;
 }

@@ -41,6 +41,7 @@ CommandFamily hubCommands();
 CommandFamily bagCommands();
 CommandFamily growthCommands();
 CommandFamily fightCommands();
+CommandFamily exploreCommands();
 CommandFamily teamCommands();
 
 /// Null for an unknown number.

@@ -30,6 +30,8 @@ FightRules rulesOf(FightKind kind);
 
 FightRules battlefieldFight();
 FightRules activityFight();
+FightRules explorationFight();
+FightRules wayfarerFight();
 FightRules duelFight();
 
 /// The stage that is the fight's subject.

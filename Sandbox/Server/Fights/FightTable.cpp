@@ -6,6 +6,8 @@ FightRules rulesOf(FightKind kind) {
     static const std::map<FightKind, FightRules> kTable{
         {FightKind::Battlefield, battlefieldFight()},
         {FightKind::Activity, activityFight()},
+        {FightKind::Exploration, explorationFight()},
+        {FightKind::Wayfarer, wayfarerFight()},
         {FightKind::Duel, duelFight()},
     };
     require(kTable.contains(kind), "该战斗尚未开放");

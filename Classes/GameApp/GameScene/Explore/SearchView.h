@@ -18,6 +18,7 @@ class ExplorePanel;
 class ExploreRoad;
 class GLSprite;
 class GateChat;
+class SureFormationView;
 struct BattleValues;
 
 class SearchView : public GlobalView {
@@ -73,7 +74,7 @@ private:
     int DupUsePhy() const;
     void UnRunTalk();
     void ChangeHero(Node& item);
-    void changeCard(int heroId);
+    void changeCard();
     void returnSel();
     void NextFin();
     void ShowMsg(const std::string& text);
@@ -85,6 +86,8 @@ private:
     void setPhase(Phase phase);
     bool stepBusy() const;
     bool mayStep();
+    void chargeStep();
+    void refundStep();
     void LoadFin(int stepNumber, const Answer& answer);
     void storeProgress(int stepNumber, const Answer& answer);
     void storeLateAnswer(int stepNumber, const Answer& answer);
@@ -119,6 +122,9 @@ private:
     void ShowFan();
     void toFight();
     void toBattle();
+    Ref<SureFormationView> leaveForBoard(const BattleValues& values);
+    // The recoil of a card that stands at `home`.
+    static Action shake(Point home);
     void NormalActtEffect(Point at, bool doubleScale, float delay, int frames);
 
     // ---- A player on the road (SearchMeeting.cpp) ----
@@ -129,7 +135,6 @@ private:
     void AddFriendFin(const Answer& answer);
     void cancelAddFriend();
     void RemoveMeetFriend();
-    void endMeeting();
 
     // ---- Finds and the chest game (SearchFinds.cpp) ----
 
@@ -158,6 +163,7 @@ private:
     // Runs and holds whatever a step has put off. The next step empties it.
     Ref<Node> pending_;
     int walkTicks = 0;
+    int staminaAfterCharge_ = 0;
     int qteCoin = 0;  // won or lost in this step's dodge game
     bool chestPicked = false;
     bool revealClosable = false;

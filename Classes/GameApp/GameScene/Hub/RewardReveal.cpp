@@ -1,4 +1,5 @@
-// The full-screen presentation of a card or a piece of equipment that the player has just gained.
+#include "RewardReveal.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -48,11 +49,21 @@ constexpr Color kEquipmentNameColor{0, 228, 255};
 constexpr Point kCardAt{320, 565};
 constexpr Point kCardPanelAt{320, 245};
 constexpr Point kHeroNameAt{320, 428};
-constexpr Point kFirstStarAt{200, 371};
 constexpr float kStarPitch = 28;
 constexpr int kMostStars = 7;
-constexpr Point kHeroIntroAt{320, 80};
 constexpr TextBox kHeroIntroBox{{560, 200}, Align::Left};
+
+// What tells the description of a hero from that of a fragment.
+struct CardLayout {
+    const char* panel;
+    const char* nameKey;
+    const char* catalogueKey;
+    Point firstStarAt;
+    Point introAt;
+};
+
+constexpr CardLayout kHeroLayout{"获得卡片描述.png", "hero_name", "hero_id", {200, 371}, {320, 80}};
+constexpr CardLayout kFragmentLayout{"获得碎片描述.png", "chip_name", "card_id", {200, 368}, {320, 60}};
 
 // The brief form: only a picture and a line
 constexpr Point kBriefPictureAt{320, 540};
@@ -105,13 +116,7 @@ Ref<Node> equipmentIcon(JsonView reward) {
 }
 
 Ref<Node> heroCard(JsonView reward, Point at) {
-    const CardFace face{.picture = GameData::getCardFilename(reward["filesign"].text()),
-                        .name = reward["short_name"].text(),
-                        .rarity = reward["uncommon"].text(),
-                        .type = reward["type"].text(),
-                        .element = reward["five_e"].text(),
-                        .breaks = reward["break_level_times"].integer()};
-    return CardSprite::create(face, at);
+    return CardSprite::create(Reveal::faceOf(reward), at);
 }
 
 void addBonuses(Node& frame, JsonView reward) {
@@ -138,37 +143,30 @@ void addEquipment(Node& frame, JsonView reward) {
     frame.add(shadowLabel(intro, 25, kEquipmentIntroBox, kWhite, kLowerLeft), kEquipmentIntroAt, kContentZ);
 }
 
-void addHero(Node& frame, JsonView reward) {
-    const auto card = frame.add(heroCard(reward, kCardAt), {.z = kContentZ});
+Ref<Node> addCard(Node& frame, JsonView reward, const CardLayout& layout) {
+    auto card = frame.add(heroCard(reward, kCardAt), {.z = kContentZ});
     card->run(GlobalView::cardAction(*card));
-    frame.add(picture("获得卡片描述.png"), kCardPanelAt, kContentZ);
-    frame.add(shadowLabel(reward["hero_name"].text(), 30), kHeroNameAt, kCardTextZ);
+    frame.add(picture(layout.panel), kCardPanelAt, kContentZ);
+    frame.add(shadowLabel(reward[layout.nameKey].text(), 30), kHeroNameAt, kCardTextZ);
     const int stars = std::min(reward["uncommon"].integer(), kMostStars);
     for (int i = 0; i < stars; ++i) {
-        frame.add(picture("星星.png"), kFirstStarAt + Point{kStarPitch * static_cast<float>(i), 0},
+        frame.add(picture("星星.png"), layout.firstStarAt + Point{kStarPitch * static_cast<float>(i), 0},
                   kCardTextZ);
     }
     for (const auto& [key, at] : kCardValues) {
         frame.add(bitmapLabel(std::to_string(reward[key].integer())),
                   {.at = at, .z = kCardTextZ, .scale = 0.85f});
     }
-    const auto hero = findById(gameData.baseHeroList, reward["hero_id"].integer());
+    const auto hero = findById(gameData.baseHeroList, reward[layout.catalogueKey].integer());
     const std::string intro = MainFrameScene::mainshortStr(hero ? hero->intro : "");
-    frame.add(label(intro, 25, kHeroIntroBox), kHeroIntroAt, kCardTextZ);
+    frame.add(label(intro, 25, kHeroIntroBox), layout.introAt, kCardTextZ);
+    return card;
 }
 
-void addBriefForm(Node& frame, const KindWords& words, JsonView reward) {
-    const bool card = words.kind == REVEAL_CARD;
-    const std::string name = reward[card ? "hero_name" : "equip_name"].text();
-    frame.add(label(fmt::format("恭喜你获得{}【{}】", words.noun, name), 30, kBlack), kCongratulationAt,
-              kContentZ);
-    frame.add(card ? heroCard(reward, kBriefPictureAt) : equipmentIcon(reward), kBriefPictureAt, kContentZ);
-}
-
-void addContent(Node& frame, const KindWords& words, JsonView reward) {
-    if (words.kind == REVEAL_CARD) return addHero(frame, reward);
-    if (words.kind == REVEAL_EQUIPMENT) return addEquipment(frame, reward);
-    addBriefForm(frame, words, reward);
+void addContent(Node& frame, int kind, JsonView reward) {
+    if (kind == REVEAL_CARD) return Reveal::addHero(frame, reward);
+    if (kind == REVEAL_EQUIPMENT) return addEquipment(frame, reward);
+    Reveal::addBriefForm(frame, kind, reward);
 }
 
 void loadPacks() {
@@ -178,40 +176,74 @@ void loadPacks() {
     GLRes::loadRes("res.main.rzp");
 }
 
-// The frame springs open, and after a pause a tap on it closes the reveal.
-Ref<Node> openFrame() {
-    const auto modal =
-        _MainFrameView.add(make<GLModeLayer>(), {.z = Z_REWARD_REVEAL, .tag = DIALOG_REWARD_REVEAL});
-    auto frame = modal->add(picture(kFramePicture), kOffstage);
+}  // namespace
+
+Ref<Node> Reveal::openFrame(GLModeLayer& modal, Handler onTap) {
+    GameKit::playGetEquip();
+    loadPacks();
+    auto frame = modal.add(picture(kFramePicture), kOffstage);
     frame->add(picture(kLightPicture), {.at = kLightTopAt, .z = kLightZ, .anchor = Point{0.5f, 1}});
 
     const auto menu = addMenu(*frame, kMenuZ);
-    menu->add(button(kFramePicture, &MainFrameScene::EquViewFin), kScreenCentre);
-    modal->setSubMenu(menu);
-
-    MainFrameScene::upgradeShowFin = false;
-    frame->run(act::sequence(
-        {springOpen(), act::delay(kPauseSeconds), act::call([] { MainFrameScene::upgradeShowFin = true; })}));
+    menu->add(button(kFramePicture, std::move(onTap)), kScreenCentre);
+    modal.setSubMenu(menu);
+    frame->run(springOpen());
     return frame;
 }
 
-}  // namespace
+void Reveal::releasePictures() {
+    for (const char* name : kReleasedPictures) GLRes::unloadTexture(name);
+}
+
+void Reveal::addCaption(Node& frame, int kind) {
+    if (const KindWords* words = wordsOf(kind)) frame.add(picture(words->caption), kCaptionAt, kContentZ);
+}
+
+void Reveal::addBriefForm(Node& frame, int kind, JsonView reward) {
+    const KindWords* words = wordsOf(kind);
+    if (!words) return;
+    const bool card = kind == REVEAL_CARD;
+    const std::string name = reward[card ? "hero_name" : "equip_name"].text();
+    frame.add(label(fmt::format("恭喜你获得{}【{}】", words->noun, name), 30, kBlack), kCongratulationAt,
+              kContentZ);
+    frame.add(card ? heroCard(reward, kBriefPictureAt) : equipmentIcon(reward), kBriefPictureAt, kContentZ);
+}
+
+void Reveal::addHero(Node& frame, JsonView reward) {
+    addCard(frame, reward, kHeroLayout);
+}
+
+void Reveal::addFragment(Node& frame, JsonView reward) {
+    frame.add(picture("获得碎片大字.png"), kCaptionAt, kContentZ);
+    addCard(frame, reward, kFragmentLayout)
+        ->add(picture("卡片碎片.png"), {.z = kCardTextZ, .anchor = kLowerLeft});
+}
+
+CardFace Reveal::faceOf(JsonView record) {
+    return {.picture = GameData::getCardFilename(record["filesign"].text()),
+            .name = record["short_name"].text(),
+            .rarity = record["uncommon"].text(),
+            .type = record["type"].text(),
+            .element = record["five_e"].text(),
+            .breaks = record["break_level_times"].integer()};
+}
 
 void MainFrameScene::mainShowequ(int kind, JsonView rewards) {
-    GameKit::playGetEquip();
-    loadPacks();
-    const auto frame = openFrame();
-    if (const KindWords* words = wordsOf(kind)) {
-        frame->add(picture(words->caption), kCaptionAt, kContentZ);
-        if (!rewards.empty()) addContent(*frame, *words, rewards[0]);
-    }
+    const auto modal =
+        _MainFrameView.add(make<GLModeLayer>(), {.z = Z_REWARD_REVEAL, .tag = DIALOG_REWARD_REVEAL});
+    const auto frame = Reveal::openFrame(*modal, &EquViewFin);
+    upgradeShowFin = false;
+    frame->after(springOpen().duration() + kPauseSeconds, [] { upgradeShowFin = true; });
+
+    Reveal::addCaption(*frame, kind);
+    if (!rewards.empty()) addContent(*frame, kind, rewards[0]);
     if (kind == REVEAL_EQUIPMENT) gameData.addEquip(rewards);
 }
 
 void MainFrameScene::EquViewFin() {
     if (!upgradeShowFin) return;
     _MainFrameView.removeChildByTag(DIALOG_REWARD_REVEAL);
-    for (const char* name : kReleasedPictures) GLRes::unloadTexture(name);
+    Reveal::releasePictures();
 }
 
 void MainFrameScene::getEquip(int kind, JsonView rewards) {
@@ -222,7 +254,7 @@ void MainFrameScene::getEquip(int kind, JsonView rewards) {
     modal->addSubMenu(kContentZ)->add(button(label("点击屏幕继续", 30), &clearmsglayer), kContinueAt);
     if (const KindWords* words = wordsOf(kind)) {
         frame->add(picture(fmt::format("获得{}.png", words->noun)), kCaptionAt, kContentZ);
-        if (!rewards.empty()) addBriefForm(*frame, *words, rewards[0]);
+        if (!rewards.empty()) Reveal::addBriefForm(*frame, kind, rewards[0]);
     }
 }
 

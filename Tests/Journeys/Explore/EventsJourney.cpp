@@ -1,0 +1,167 @@
+#include "ExploreJourney.h"
+#include "SearchView.h"
+
+namespace vaskor {
+namespace {
+
+using namespace sandbox;
+using testing::ElementsAre;
+
+TEST_F(ExploreJourney, AStageIsExploredToItsCompletionPanel) {
+    editAccount([](Account& account) { account.social.friends.clear(); });
+    enterStage({{kMessageEvent},
+                {kWeaponEvent},
+                {kMiniGameEvent, kChestGame},
+                {kPlayerEvent},
+                {kMiniGameEvent, kDodgeGame},
+                {kStageBossEvent}});
+    expect("落日荒原 - 风沙驿");
+    expect("对话框2");
+    wait(0.4);
+    snap("explore-idle");
+    const int before = stamina();
+    const auto pieces = gameData.equipList.size();
+
+    takeStep();
+    EXPECT_EQ(stamina(), before - 2);
+    press(kBusy);
+    press("探险_返回按钮");
+    expect("一路平安");
+    expect("大EXP");
+    wait(0.3);
+    snap("explore-gain");
+    EXPECT_EQ(sent(kStep), 1u);
+    EXPECT_TRUE(shows("完成度: 8%"));
+    EXPECT_TRUE(shows(Target(std::to_string(before - 2)).exactly().within({240, 0, 160, 150})));
+
+    takeStep();
+    expect("恭喜你获得武器【");
+    wait(1);
+    snap("explore-weapon");
+    tap(320, 200);
+    wait(1);
+    EXPECT_TRUE(shows("获得装备大字"));
+    tap(320, 200);
+    EXPECT_FALSE(shows("获得装备大字"));
+    EXPECT_EQ(gameData.equipList.size(), pieces + 1);
+
+    takeStep();
+    press(Target("宝箱1").nth(0));
+    tap(480, 500);
+    snap("explore-chests");
+    EXPECT_EQ(count("宝箱2"), 1u);
+    expect("大EXP");
+
+    takeStep();
+    expect("遇见玩家");
+    snap("explore-player");
+    press("加好友");
+    expect("提示-成功发送好友申请");
+    EXPECT_EQ(lastRequest("10007")["friend_id"].asInt(), account().exploration.wayfarer);
+
+    takeStep();
+    expect("点击闪避");
+    wait(0.6);
+    snap("explore-dodge");
+    press("点击闪避");
+    EXPECT_TRUE(lastRequest(kDodge)["result"].asBool());
+    awaitStepEnd();
+    expectClientToMatchServer();
+
+    takeStep();
+    expect("竟敢闯进");
+    wait(0.4);
+    snap("explore-boss");
+    expect("战斗UI-BOSS");
+    fight();
+    expect("落日荒原 - 古战场");
+    expectClientToMatchServer();
+    wait(1);
+    press("继续探险");
+    expect("沙下的甲士");
+}
+
+TEST_F(ExploreJourney, AutoExploreRunsThroughEveryEventUntilTheStaminaIsGone) {
+    editAccount([](Account& account) { account.stamina.value = 13; });
+    enterStage({{kCardEvent},
+                {kFragmentEvent},
+                {kEncounterEvent},
+                {kMiniGameEvent, kDodgeGame},
+                {kMiniGameEvent, kChestGame},
+                {kWeaponEvent + 2}});
+    press("自动探险按钮1");
+    expect("获得碎片大字");
+    wait(1);
+    snap("explore-fragment");
+    expect("左砍效果紫");
+    expect("小游戏_箭");
+    wait(0.2);
+    snap("explore-arrow");
+    EXPECT_TRUE(lastRequest(kDodge)["result"].asBool());
+    expect("恭喜你获得坐骑【");
+    expect("自动探险按钮1");
+    EXPECT_EQ(sent(kStep), 6u);
+    EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");
+    expectClientToMatchServer();
+}
+
+TEST_F(ExploreJourney, AnArrowThatHitsCostsCoins) {
+    enterStage({{kMiniGameEvent, kDodgeGame}});
+    const int coins = gameData.playerData.coin;
+    takeStep();
+    expect("等级大字符-");
+    EXPECT_FALSE(lastRequest(kDodge)["result"].asBool());
+    EXPECT_EQ(gameData.playerData.coin, coins + 100 - 50);
+}
+
+TEST_F(ExploreJourney, AFightWithAPlayerOrALesserBossLeadsBackToTheRoad) {
+    const auto computers = server().world().accounts;
+    editAccount([&](Account& account) {
+        for (const auto& entry : computers) {
+            if (entry.second.computer) account.social.friends.insert(entry.first);
+        }
+    });
+    enterStage({{kPlayerEvent}, {kPlayerEvent}, {kPlayerEvent}, {kRoadBossEvent}});
+    takeStep();
+    press("加好友");
+    expect("已经是你的好友了!获得友情点10");
+    takeStep();
+    press("无视");
+    takeStep();
+    press("削她");
+    fight();
+    expect("完成度: 25 %");
+    takeStep();
+    fight();
+    expect("完成度: 33 %");
+    EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE));
+    EXPECT_EQ(sent("10007"), 0u);
+}
+
+TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
+    enterStage();
+    int coins = 0;
+    for (const std::string event : {
+             R"("type": 2)",
+             R"("event_title": "?", "type": 77)",
+             R"("event_title": "?", "type": 10, "game_data": {"gameid": 9})",
+             R"("event_title": "?", "type": 10, "game_data": {"gameid": 1, "type": 3})",
+             R"("event_title": "?", "type": 5, "reward": [])",
+         }) {
+        server().replaceAnswer(
+            kStep, fmt::format(R"({{"state": true, "player_data": {{"coin": {}}}, {}}})", ++coins, event));
+        takeStep();
+        awaitStepEnd();
+        EXPECT_EQ(gameData.playerData.coin, coins) << event;
+    }
+}
+
+TEST_F(ExploreJourney, TheScreensOwnCompletionPanelOnlyCloses) {
+    enterStage();
+    expectView<SearchView>(VIEW_EXPLORE)->CheckisFinish({});
+    press("继续探险");
+    EXPECT_FALSE(shows("探险完成"));
+}
+
+}  // namespace
+}  // namespace vaskor

@@ -1,0 +1,180 @@
+#include "ExploreJourney.h"
+#include "GateTables.h"
+#include "MainFrameScene.h"
+#include "SearchView.h"
+
+namespace vaskor {
+namespace {
+
+using namespace sandbox;
+using testing::ElementsAre;
+
+TEST_F(ExploreJourney, ARefusedOrDroppedStepIsRefundedOnce) {
+    enterStage({{kCardEvent}});
+    const int before = stamina();
+    server().refuseRequest(kStep, "此路不通");
+    press("自动探险按钮1");
+    expect("此路不通");
+    EXPECT_TRUE(shows("自动探险按钮1"));
+    EXPECT_EQ(stamina(), before);
+
+    server().dropAnswer(kStep);
+    takeStep();
+    EXPECT_EQ(stamina(), before);
+    wait(12);
+    EXPECT_LE(stamina(), before);
+
+    // The server repeats the step whose answer was lost.
+    takeStep();
+    expect("获得卡片大字");
+    expect("大EXP");
+    EXPECT_EQ(stamina(), before - 2);
+    expectClientToMatchServer();
+}
+
+TEST_F(ExploreJourney, ALateAnswerIsStoredButStagesNothing) {
+    enterStage({{kWeaponEvent}});
+    const int before = stamina();
+    server().holdAnswer(kStep);
+    takeStep();
+    expect("网络读取失败!", 9.1);
+    EXPECT_EQ(stamina(), before);
+    server().releaseAnswers();
+    expect("完成度: 8%");
+    wait(3);
+    EXPECT_FALSE(shows("获得装备大字"));
+    EXPECT_TRUE(shows(kReady));
+    EXPECT_EQ(gameData.step, 1);
+    expectClientToMatchServer();
+}
+
+TEST_F(ExploreJourney, StaminaThatAPollHasPutRightIsNotRefundedAgain) {
+    enterStage();
+    const int before = stamina();
+    server().holdAnswer(kStep);
+    takeStep();
+    editAccount([&](Account& account) { account.stamina.value = before; });
+    expect("网络读取失败!");
+    EXPECT_EQ(stamina(), before);
+    server().releaseAnswers();
+}
+
+TEST_F(ExploreJourney, ALateAnswerDoesNotDisturbTheNextStep) {
+    enterStage({{kWeaponEvent}});
+    server().holdAnswer(kStep);
+    takeStep();
+    expect("网络读取失败!");
+    server().replaceAnswer(kStep, R"({"state": true, "step": 5, "event_title": "第二步", "type": 0})");
+    takeStep();
+    server().releaseAnswers();
+    expect("第二步");
+    awaitStepEnd();
+    EXPECT_EQ(gameData.step, 5);
+    EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
+}
+
+TEST_F(ExploreJourney, ANewStepCancelsTheTimerOfTheLastReveal) {
+    enterStage({{kWeaponEvent}, {kFragmentEvent}});
+    takeStep();
+    expect("获得装备大字");
+    wait(2.1);
+    tap(320, 200);
+    takeStep();
+    expect("获得碎片大字");
+    wait(5.5);
+    EXPECT_TRUE(shows("获得碎片大字"));
+    expectGone("获得碎片大字", 1);
+}
+
+TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {
+    loginAs();
+    server().refuseRequest(kEnter, "道路封闭", 1, Server::kAlways);
+    MainFrameScene::setContentVIew(SearchView::create());
+    expect("道路封闭");
+    EXPECT_EQ(sent(kEnter), 5u);
+    press("确定");
+    takeStep();
+    EXPECT_EQ(sent(kStep), 0u);
+    press("探险_返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE_STAGES));
+}
+
+TEST_F(ExploreJourney, TheListsLeadToAnotherStageWhereAHeroWhoIsGoneGivesWayToTheLeader) {
+    enterStage();
+    const int leader = gameData.exploreHeroId;
+    tap(201, 300);
+    wait(0.5);
+    EXPECT_NE(gameData.exploreHeroId, leader);
+    EXPECT_TRUE(played("jump"));
+
+    press("探险_返回按钮");
+    wait(1);
+    snap("explore-stages");
+    press("返回按钮");
+    wait(1);
+    snap("explore-areas");
+    press("落日荒原");
+    EXPECT_EQ(gameData.dup_id, 2201);
+    press("返回按钮");
+    press("桃花溪");
+    EXPECT_EQ(gameData.dup_id, -1);
+
+    gameData.exploreHeroId = 987654;
+    findById(gameData.searchDupList.front()->dup, 2102)->state = STAGE_OPEN;
+    GLUserData::save(SLOT_AUTO_EXPLORE, "true");
+    press("落英林");
+    expect("桃花溪 - 落英林");
+    EXPECT_EQ(gameData.exploreHeroId, leader);
+    press("自动探险按钮1");
+    expect("通关后才可以使用自动探险啊!");
+    EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");
+    EXPECT_EQ(sent(kStep), 0u);
+}
+
+TEST_F(ExploreJourney, AGateShowsItsOwnChatAndTakesItsOwnSteps) {
+    loginAs();
+    const auto rows = [](int count) {
+        const HeroData& hero = *gameData.heroList.front();
+        Json::Value lines;
+        for (int id = 1; id <= count; ++id) {
+            Json::Value& line = lines.append({});
+            line["id"] = id;
+            line["player_name"] = "同伴";
+            line["remark"] = fmt::format("第{}句", id);
+            line["filesign"] = hero.filesign;
+            line["five_e"] = hero.five_e;
+        }
+        return lines;
+    };
+    const Json::Value ofAnotherGate = rows(30);
+    DimenGateTalkData::shareCreate().createData(ofAnotherGate, 7);
+    server().replaceAnswer(kEnter,
+                           R"({"state": true, "title": "幽冥之门", "step_phy": 3, "finish_rate": 40})");
+    server().replaceAnswer("10092",
+                           R"({"state": true, "other_player_msg": )" + rows(6).toStyledString() + "}", 200,
+                           Server::kAlways);
+    MainFrameScene::setContentVIew(SearchView::createInGate(8));
+    expect("幽冥之门");
+    EXPECT_EQ(lastRequest(kEnter)["dup_main_id"].asInt(), EXPLORE_GATE_MODE);
+    expect("第1句", 2);
+    expect("第6句");
+    wait(5);
+    snap("explore-gate");
+    EXPECT_FALSE(shows("第1句"));
+    EXPECT_EQ(lastRequest("10092")["id"].asInt(), 6);
+
+    const int before = stamina();
+    server().replaceAnswer("10089",
+                           R"({"state": true, "event_title": "!", "type": 10, "game_data": {"gameid": 2}})");
+    takeStep();
+    EXPECT_EQ(stamina(), before - 3);
+    awaitStepEnd();
+    EXPECT_EQ(lastRequest("10089")["gate_id"].asInt(), 8);
+    EXPECT_EQ(lastRequest(kDodge)["dup_id"].asInt(), -1);
+    press("探险_返回按钮");
+    expectView(VIEW_GATE_LIST);
+    EXPECT_EQ(gameData.exploreGateMode, 0);
+}
+
+}  // namespace
+}  // namespace vaskor
