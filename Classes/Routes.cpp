@@ -51,6 +51,11 @@
 // Social
 
 // Shop
+#include "StoreMainView.h"
+#include "storeCreditViewKpHub.h"
+#include "storeFanPointGetCard.h"
+#include "storeMoneyGetCard.h"
+#include "storeView.h"
 
 // Activities
 #include "FirstContinueLandingLayer.h"
@@ -154,11 +159,11 @@ constexpr Route kRoutes[] = {
     {VIEW_STONE_WISH, closed<VIEW_STONE_WISH>},
 
     // Shop
-    {VIEW_STORE, closed<VIEW_STORE>},
-    {VIEW_ITEM_SHOP, closed<VIEW_ITEM_SHOP>},
-    {VIEW_INGOT_DRAW, closed<VIEW_INGOT_DRAW>},
-    {VIEW_FRIENDSHIP_DRAW, closed<VIEW_FRIENDSHIP_DRAW>},
-    {VIEW_RECHARGE, closed<VIEW_RECHARGE>},
+    {VIEW_STORE, to<StoreMainView>},
+    {VIEW_ITEM_SHOP, to<storeView>},
+    {VIEW_INGOT_DRAW, to<storeMoneyGetCard>},
+    {VIEW_FRIENDSHIP_DRAW, to<storeFanPointGetCard>},
+    {VIEW_RECHARGE, to<storeCreditViewKpHub>},
 
     // Activities
     {VIEW_ACTIVITIES, closed<VIEW_ACTIVITIES>},
@@ -238,8 +243,10 @@ Ref<GlobalView> createWorldBoss() {
 
 // Shop
 
-Ref<GlobalView> createRecharge(int) {
-    return closed<VIEW_RECHARGE>();
+Ref<GlobalView> createRecharge(int returnViewId) {
+    const auto recharge = storeCreditViewKpHub::create();
+    recharge->returnViewId = returnViewId;
+    return recharge;
 }
 
 // Activities

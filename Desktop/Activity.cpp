@@ -118,16 +118,19 @@ void Activity::showWebView(int x, int y, int width, int height) {
 
 void Activity::showPayment(const Order& order) {
     dismiss(paymentPanel_);
-    paymentPanel_ = make<PaymentPanel>(order, [this, order] { settle(order); });
+    paymentPanel_ = make<PaymentPanel>(
+        order, [this, order] { settle(order); }, listener_.paymentReturned);
     paymentPanel_->show();
 }
 
 void Activity::settle(const Order& order) {
-    // The game greets a returning payment page with a notice of success, so it hears only of paid orders.
+    // The game hears that the page has returned, whatever came of it, and asks its server for the outcome.
     http::send({.url = order.callbackUrl, .body = "order_id=" + order.id},
                [returned = listener_.paymentReturned](const http::Response& response) {
-                   if (response.status == 200) return returned();
-                   log("The payment was not settled: status {} {}", response.status, response.error);
+                   if (response.status != 200) {
+                       log("The payment was not settled: status {} {}", response.status, response.error);
+                   }
+                   returned();
                });
 }
 

@@ -22,7 +22,8 @@ constexpr Color kShade{0, 0, 0, 160};
 
 }  // namespace
 
-PaymentPanel::PaymentPanel(const Order& order, std::function<void()> pay) : Panel(kScreen) {
+PaymentPanel::PaymentPanel(const Order& order, std::function<void()> pay, std::function<void()> cancel)
+    : Panel(kScreen) {
     addBox(kScreen, kShade);
     addBox(kSheet, kPaper);
     addBox(kTitleBar, kInk);
@@ -31,11 +32,14 @@ PaymentPanel::PaymentPanel(const Order& order, std::function<void()> pay) : Pane
     addText(order.description, kDescriptionAt, 22, kFaintInk, kTextWidth);
     addText(fmt::format("{:.2f} 元", order.price), kPriceAt, 48, kAccent);
     addText("仅为模拟，不会产生任何费用", kNoteAt, 20, kFaintInk);
-    addButton("取消支付", kCancelButton, kFaintInk, [this] { dismiss(); });
-    addButton("确认支付", kPayButton, kAccent, [this, pay = std::move(pay)] {
-        dismiss();
-        pay();
-    });
+    const auto closingWith = [this](std::function<void()> choice) {
+        return [this, choice = std::move(choice)] {
+            dismiss();
+            choice();
+        };
+    };
+    addButton("取消支付", kCancelButton, kFaintInk, closingWith(std::move(cancel)));
+    addButton("确认支付", kPayButton, kAccent, closingWith(std::move(pay)));
 }
 
 }  // namespace desktop

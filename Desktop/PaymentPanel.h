@@ -16,8 +16,8 @@ struct Order {
 
 class PaymentPanel : public Panel {
 public:
-    /// Either button dismisses the panel; only the pay button calls `pay`.
-    PaymentPanel(const Order& order, std::function<void()> pay);
+    /// Either button dismisses the panel and then calls its function.
+    PaymentPanel(const Order& order, std::function<void()> pay, std::function<void()> cancel);
 };
 
 }  // namespace desktop

@@ -20,6 +20,7 @@ std::map<std::string_view, Command> allCommands() {
     add(fightCommands());
     add(exploreCommands());
     add(teamCommands());
+    add(shopCommands());
     return table;
 }
 

@@ -43,6 +43,7 @@ CommandFamily growthCommands();
 CommandFamily fightCommands();
 CommandFamily exploreCommands();
 CommandFamily teamCommands();
+CommandFamily shopCommands();
 
 /// Null for an unknown number.
 const Command* findCommand(std::string_view number);

@@ -34,7 +34,7 @@ protected:
     desktop::Activity own{
         {.server = "http://example.test/", .data = "/data", .user = "ada"},
         {.loggedIn = [this](const std::string&, const std::string& user) { heard.push_back(user); },
-         .paymentReturned = [this] { heard.push_back("paid"); },
+         .paymentReturned = [this] { heard.push_back("returned"); },
          .openPage = [this](const std::string& url) { heard.push_back(url); }}};
 };
 
@@ -79,7 +79,7 @@ TEST_F(ActivityTest, WebViewCoversItsRectangleUntilRemovedWhateverTheScene) {
     EXPECT_FALSE(shows("example.test"));
 }
 
-TEST_F(ActivityTest, OnlyASettledPaymentIsReported) {
+TEST_F(ActivityTest, ThePaymentPageReturnsWhateverItsOutcome) {
     const std::string callback = server().url() + "pay";
     addGameButton();
 
@@ -89,16 +89,17 @@ TEST_F(ActivityTest, OnlyASettledPaymentIsReported) {
     tap(10, 10);
     press("取消支付");
     EXPECT_THAT(server().requests("pay"), testing::IsEmpty());
+    EXPECT_THAT(heard, ElementsAre("returned"));
 
     server().replaceAnswer("pay", "", 404);
     pay(callback);
     press("确认支付");
-    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_TRUE(logged("not settled"));
 
     server().replaceAnswer("pay", "success");
     pay(callback);
     press("确认支付");
-    EXPECT_THAT(heard, ElementsAre("paid"));
+    EXPECT_THAT(heard, ElementsAre("returned", "returned", "returned"));
     EXPECT_EQ(server().requests("pay").back().body, "order_id=order-1");
     EXPECT_FALSE(shows("支付"));
 }

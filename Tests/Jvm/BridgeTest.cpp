@@ -2,6 +2,7 @@
 #include "GLRes.h"
 #include "GLSys.h"
 #include "JvmFixture.h"
+#include "Kp27Pay.h"
 #include "LogCapture.h"
 #include "PackBuilder.h"
 #include "QMWebView.h"
@@ -58,11 +59,13 @@ TEST_F(Jvm, ArgumentsOfEveryKindArrive) {
     EXPECT_EQ(shown(), "90,415 540x450 http://example.com/公告");
     view.removeWebView();
     EXPECT_EQ(shown(), "");
+}
 
-    GLSys::callActivity("kp27_pay",
-                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;FLjava/lang/String;)V",
-                        {"7", "元宝😀", "bad \xff", 6.5f, ""});
-    EXPECT_EQ(shown(), "7|元宝😀|bad \uFFFD|6.5|");
+TEST_F(Jvm, AnOrderReachesThePaymentPageWithItsPriceAsAFloat) {
+    Kp27Pay().payment({"7", "元宝😀", "bad \xff", 30, "http://example.com/paid"});
+    EXPECT_EQ(shown(), "7|元宝😀|bad \uFFFD|30.0|http://example.com/paid");
+    Kp27Pay().payment({});
+    EXPECT_EQ(shown(), "|||0.0|");
 }
 
 }  // namespace

@@ -31,9 +31,6 @@ constexpr Color kInTeamColor{10, 255, 0};
 constexpr int kEquipDetailZ = 30;
 constexpr int kItemLimit = 99;
 
-// The "type" of the answer to using an item.
-enum ItemOutcome { ITEM_OUTCOME_EFFECT, ITEM_OUTCOME_EQUIPMENT };
-
 }  // namespace
 
 Ref<heroView> heroView::create() {
@@ -196,14 +193,7 @@ void heroView::UserItemFin(const Answer& answer) {
     takeOverRemainder(answer["property_data"]);
     listView->refreshKeepingPage(gameData.propertyList.size());
     GameKit::playuseitem();
-
-    const int outcome = answer["type"].integer();
-    if (outcome == ITEM_OUTCOME_EFFECT) {
-        MessageBox::showMsg("提示-使用成功.png");
-        MainFrameScene::updatePlayerData(answer["player_data"], true);
-    } else if (outcome == ITEM_OUTCOME_EQUIPMENT) {
-        MainFrameScene::mainShowequ(REVEAL_EQUIPMENT, answer["equip_data"]);
-    }
+    showItemOutcome(answer);
 }
 
 }  // namespace vaskor

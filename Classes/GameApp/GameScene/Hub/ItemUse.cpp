@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kUsedToast[] = "提示-使用成功.png";
 
+// The "type" of the answer to using an item.
+enum ItemOutcome { ITEM_OUTCOME_EFFECT, ITEM_OUTCOME_EQUIPMENT };
+
 // The node that carries the wait layer.
 Ref<Node> requester() {
     return preViewForBattle ? preViewForBattle.get() : msglayer.get();
@@ -53,6 +56,14 @@ void takeOverRemainder(JsonView stack) {
         takeById(gameData.propertyList, id);
     } else if (const auto item = findById(gameData.propertyList, id)) {
         item->num = left;
+    }
+}
+
+void showItemOutcome(const Answer& answer) {
+    switch (answer["type"].integer()) {
+        case ITEM_OUTCOME_EFFECT: return announceUse(answer);
+        case ITEM_OUTCOME_EQUIPMENT:
+            return MainFrameScene::mainShowequ(REVEAL_EQUIPMENT, answer["equip_data"]);
     }
 }
 
