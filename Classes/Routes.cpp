@@ -49,6 +49,10 @@
 #include "CHEView.h"
 
 // Social
+#include "ChatMainView.h"
+#include "FirendsView.h"
+#include "FriendAddView.h"
+#include "SocialView.h"
 
 // Shop
 #include "StoreMainView.h"
@@ -150,10 +154,10 @@ constexpr Route kRoutes[] = {
     {VIEW_GATE_STATUS, closed<VIEW_GATE_STATUS>},
 
     // Social
-    {VIEW_SOCIAL, closed<VIEW_SOCIAL>},
-    {VIEW_FRIENDS, closed<VIEW_FRIENDS>},
-    {VIEW_FRIEND_ADD, closed<VIEW_FRIEND_ADD>},
-    {VIEW_CHAT, closed<VIEW_CHAT>},
+    {VIEW_SOCIAL, to<ChatMainView>},
+    {VIEW_FRIENDS, to<FirendsView>},
+    {VIEW_FRIEND_ADD, to<FriendAddView>},
+    {VIEW_CHAT, to<SocialView>},
     {VIEW_STONE_GIVE, closed<VIEW_STONE_GIVE>},
     {VIEW_STONE_RECEIVED, closed<VIEW_STONE_RECEIVED>},
     {VIEW_STONE_WISH, closed<VIEW_STONE_WISH>},

@@ -21,6 +21,8 @@ std::map<std::string_view, Command> allCommands() {
     add(exploreCommands());
     add(teamCommands());
     add(shopCommands());
+    add(friendCommands());
+    add(chatCommands());
     return table;
 }
 

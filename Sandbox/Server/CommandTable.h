@@ -44,6 +44,8 @@ CommandFamily fightCommands();
 CommandFamily exploreCommands();
 CommandFamily teamCommands();
 CommandFamily shopCommands();
+CommandFamily friendCommands();
+CommandFamily chatCommands();
 
 /// Null for an unknown number.
 const Command* findCommand(std::string_view number);

@@ -139,6 +139,7 @@ World newWorld() {
     for (const ComputerPlayer& row : catalogue().players) enrol(world, computerPlayer(id++, row));
     // The catalogue lists them from the weakest up.
     std::ranges::reverse(world.arenaLadder);
+    world.chat.push_back({.from = kFirstComputerId, .text = "欢迎各位少侠!点我的头像就可以私聊。"});
     return world;
 }
 

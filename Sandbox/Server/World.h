@@ -15,12 +15,21 @@ struct Login {
     SANDBOX_FIELDS(name, platformUser, passwordHash, ticketHash, player)
 };
 
+struct ChatMessage {
+    int from = 0;
+    int to = 0;  ///< 0: everyone
+    std::string text;
+    Time time = 0;  ///< a computer player's reply lies in the future, and stays unseen until then
+    SANDBOX_FIELDS(from, to, text, time)
+};
+
 struct World {
     std::vector<Login> logins;
     std::map<int, Account> accounts;  ///< by player id; the computer players too
     std::vector<int> arenaLadder;     ///< player ids, the best first
+    std::vector<ChatMessage> chat;    ///< the oldest first
     bool showNotices = false;         ///< the notice board at login and the activity page in the hub
-    SANDBOX_FIELDS(logins, accounts, arenaLadder, showNotices)
+    SANDBOX_FIELDS(logins, accounts, arenaLadder, chat, showNotices)
 
     /// Refuses the request when there is no such player.
     Account& player(int id);

@@ -1,11 +1,10 @@
-// The hub's commands: its polls and ticks, tasks, refills, the friend request and the account binding.
+// The hub's commands: its polls and ticks, tasks, refills and the account binding.
 #include <functional>
 
 #include "CommandTable.h"
 #include "Figures.h"
 #include "Forms.h"
 #include "Logins.h"
-#include "Players.h"
 #include "Progress.h"
 
 namespace sandbox {
@@ -90,25 +89,6 @@ Json::Value buyAndUse(Context& context) {
     return refreshPlayer(context);
 }
 
-bool hasRoomForFriend(const Account& account) {
-    return std::ssize(account.social.friends) < limitsOf(account).friends;
-}
-
-Json::Value requestFriendship(Context& context) {
-    Account& account = context.account;
-    Account& other = context.world.player(context.request.number("friend_id"));
-    require(other.id != account.id, "不能添加自己为好友");
-    require(!account.social.friends.contains(other.id), "对方已经是您的好友");
-    require(hasRoomForFriend(account), "您的好友数量已达上限");
-    require(other.computer || hasRoomForFriend(other), "对方的好友数量已达上限");
-    if (other.computer || account.social.requestsFrom.contains(other.id)) {
-        befriend(account, other);
-    } else {
-        other.social.requestsFrom.insert(account.id);
-    }
-    return refreshPlayer(context);
-}
-
 Json::Value bindAccount(Context& context) {
     const std::string password = context.request.text("pwd");
     require(password == context.request.text("repwd"), "两次输入的密码不一致");
@@ -121,7 +101,6 @@ Json::Value bindAccount(Context& context) {
 
 CommandFamily hubCommands() {
     return {
-        {"10007", requestFriendship},
         {"10021", useItem},
         {"10027", claimTask},
         {"10039", refreshPlayer},  // a stamina point is due

@@ -5,11 +5,14 @@
 
 namespace vaskor {
 
-Ref<CardSprite> badgedCard(const HeroData& hero) {
-    auto card = CardSprite::create(hero, {});
-    card->add(GameKit::getCardLeftDown(hero.uncommon, hero.type, hero.break_level_times),
-              {.z = 10, .anchor = kLowerLeft});
+Ref<CardSprite> badgedCard(const CardFace& face) {
+    auto card = CardSprite::create(face, Point{});
+    card->add(GameKit::getCardLeftDown(face.rarity, face.type, face.breaks), {.z = 10, .anchor = kLowerLeft});
     return card;
+}
+
+Ref<CardSprite> badgedCard(const HeroData& hero) {
+    return badgedCard(CardFace::of(hero));
 }
 
 }  // namespace vaskor

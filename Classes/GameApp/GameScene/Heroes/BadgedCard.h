@@ -5,6 +5,7 @@
 
 namespace vaskor {
 
+Ref<CardSprite> badgedCard(const CardFace& face);
 Ref<CardSprite> badgedCard(const HeroData& hero);
 
 }  // namespace vaskor
