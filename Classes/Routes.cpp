@@ -63,6 +63,8 @@
 
 // Activities
 #include "FirstContinueLandingLayer.h"
+#include "RiskMainView.h"
+#include "activityDetailsView.h"
 
 namespace vaskor::Routes {
 namespace {
@@ -95,6 +97,13 @@ Ref<GlobalView> closed() {
 template <class Screen, auto... args>
 Ref<GlobalView> to() {
     return Screen::create(args...);
+}
+
+// The activity hub on the tab `riskViewId`.
+Ref<GlobalView> backToActivityHub() {
+    const auto hub = RiskMainView::create();
+    hub->returnViewSel();
+    return hub;
 }
 
 struct Route {
@@ -170,8 +179,8 @@ constexpr Route kRoutes[] = {
     {VIEW_RECHARGE, to<storeCreditViewKpHub>},
 
     // Activities
-    {VIEW_ACTIVITIES, closed<VIEW_ACTIVITIES>},
-    {VIEW_ACTIVITY_STAGES, closed<VIEW_ACTIVITY_STAGES>},
+    {VIEW_ACTIVITIES, backToActivityHub},
+    {VIEW_ACTIVITY_STAGES, to<activityDetailsView>},
 };
 
 }  // namespace
@@ -256,7 +265,9 @@ Ref<GlobalView> createRecharge(int returnViewId) {
 // Activities
 
 Ref<GlobalView> createActivityHub() {
-    return closed<VIEW_ACTIVITIES>();
+    const auto hub = RiskMainView::create();
+    hub->originalView();
+    return hub;
 }
 
 Ref<Node> createFirstLoginReward() {

@@ -281,7 +281,7 @@ struct VipLevel {
     int id = 0;  ///< the level, from 0
     int rmb = 0;
     int hero = 0;
-    int suit = 0;
+    int suit = 0;  ///< 0: none, since the VIP tab has no room for one beside many privileges
     int coin = 0;
     int refillBuys = 0;  ///< per day, of stamina and of war will each
     int worships = 0;    ///< likewise

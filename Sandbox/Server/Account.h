@@ -135,13 +135,23 @@ struct Payments {
     SANDBOX_FIELDS(totalRmb, orders)
 };
 
+/// The prize wheel as it was flipped last.
+struct WheelBoard {
+    Time until = 0;
+    std::set<int> won;  ///< slots, from 0
+    SANDBOX_FIELDS(until, won)
+};
+
 /// The player's standing in the events of the activity hub.
 struct Events {
     std::set<int> issuedMilestones;
     bool sawActivityPage = false;
     bool giftClaimed = false;
+    bool codeRedeemed = false;
+    bool wasInvited = false;
     int invited = 0;
-    SANDBOX_FIELDS(issuedMilestones, sawActivityPage, giftClaimed, invited)
+    WheelBoard wheel;
+    SANDBOX_FIELDS(issuedMilestones, sawActivityPage, giftClaimed, codeRedeemed, wasInvited, invited, wheel)
 };
 
 /// The subject of the first three is a stage, of the next three a player, of the last two the boss and the

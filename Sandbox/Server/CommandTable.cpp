@@ -15,6 +15,7 @@ std::map<std::string_view, Command> allCommands() {
         }
     };
     add(hubCommands());
+    add(activityCommands());
     add(bagCommands());
     add(growthCommands());
     add(fightCommands());

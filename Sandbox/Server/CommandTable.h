@@ -38,6 +38,7 @@ struct Command {
 using CommandFamily = std::vector<Command>;
 
 CommandFamily hubCommands();
+CommandFamily activityCommands();
 CommandFamily bagCommands();
 CommandFamily growthCommands();
 CommandFamily fightCommands();

@@ -259,7 +259,7 @@ Json::Value playerJson(const Context& context) {
         {"login_in_month", std::min(account.attendance.total, kLongestMonth)},
         {"stop_continue_login", account.attendance.total > std::ssize(catalogue().rewards.firstWeek) ? 1 : 0},
         {"can_get_activities_gift", account.events.giftClaimed ? 0 : 1},
-        {"invitation_code", fmt::format("V{}", account.id)},
+        {"invitation_code", invitationCodeOf(account)},
         {"inv_count", account.events.invited},
     });
     return withNumbered(withNumbered(json, "stone", account.stones), "need_stone", account.social.wishes);
@@ -394,6 +394,26 @@ std::string describe(const Reward& reward) {
         }
     };
     return fmt::format("{}x{}", name(), reward.count);
+}
+
+Json::Value wheelJson(const Account& account) {
+    Json::Value rows(Json::arrayValue);
+    for (const Drop& prize : catalogue().rewards.wheel) {
+        const int slot = static_cast<int>(rows.size());
+        rows.append(
+            with(rewardJson(prize.reward), {
+                                               {"id", slot + 1},
+                                               {"name", describe(prize.reward)},
+                                               {"info", "抽中后请到奖励界面领取。"},
+                                               {"rate", prize.percent},
+                                               {"state", account.events.wheel.won.contains(slot) ? 1 : 0},
+                                           }));
+    }
+    return rows;
+}
+
+std::string invitationCodeOf(const Account& account) {
+    return fmt::format("V{}", account.id);
 }
 
 Json::Value areasJson(const Account& account, const Table<Area>& areas) {

@@ -41,6 +41,9 @@ Json::Value stageInAreaJson(const Account& account, const Stage& stage);
 Json::Value explorationJson(const Account& account);
 /// "activity_data".
 Json::Value activitiesJson(const Account& account);
+/// "turntable_data": the wheel's prizes, slot by slot.
+Json::Value wheelJson(const Account& account);
+std::string invitationCodeOf(const Account& account);
 
 /// A row of "friend_data": `other` as `viewer` sees them.
 Json::Value friendJson(const Account& viewer, const Account& other);

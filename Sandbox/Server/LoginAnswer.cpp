@@ -99,6 +99,7 @@ Json::Value milestoneRows(const Account& account, const std::vector<Milestone>& 
 Json::Value firstWeekRows(const Account& account) {
     const std::vector<Milestone>& table = catalogue().rewards.firstWeek;
     Json::Value rows = milestoneRows(account, table);
+    for (Json::Value& row : rows) row["title"] = fmt::format("第{}天", row["val"].asString());
     // The last day is drawn as a large card, which takes "v1" as the name to show.
     rows[rows.size() - 1]["v1"] = catalogue().heroes.get(table.back().reward.id).shortName;
     return rows;
@@ -154,11 +155,10 @@ Json::Value vipRow(const VipLevel& level) {
         {"pvp_times", level.arenaBuys},
         {"pvp_base", catalogue().settings.arenaChallenges},
         {"one_strengthen", level.quickStrengthen ? 1 : 0},
-        {"strengthen_min", 1},
-        {"strengthen_max", level.strengthenMax},
+        {"strengthen_max", level.strengthenMax > 1 ? level.strengthenMax : 0},
     });
     if (level.id == 0) return row;  // It has no gifts.
-    row["equip_group"] = suitRow(catalogue().suits.get(level.suit));
+    if (const Suit* suit = catalogue().suits.find(level.suit)) row["equip_group"] = suitRow(*suit);
     const Json::Value gift = rewardJson({.kind = RewardKind::Hero, .id = level.hero});
     for (const std::string key : {"reward_type", "v1", "v2", "v3", "v4", "v5", "num"}) {
         row[key + "_1"] = gift[key];
@@ -177,15 +177,6 @@ Json::Value arenaRewardRows() {
         ++place;
     }
     return rows;
-}
-
-Json::Value wheelRows() {
-    int id = 0;
-    return arrayOf(catalogue().rewards.wheel, [&](const Drop& prize) {
-        const std::string name = describe(prize.reward);
-        return with(rewardJson(prize.reward),
-                    {{"id", ++id}, {"name", name}, {"info", name}, {"rate", prize.percent}, {"state", 0}});
-    });
 }
 
 // The refill dialogs find a row by its item ("good_id"), but buy it by its "id".
@@ -251,7 +242,7 @@ Json::Value loginAnswer(const Context& context) {
         {"stone_data", arrayOf(all.stones, stoneRow)},
         {"vip_config", arrayOf(all.vip, vipRow)},
         {"pvp_reward", arenaRewardRows()},
-        {"turntable_data", wheelRows()},
+        {"turntable_data", wheelJson(context.account)},
         {"boss_data", bossJson()},
     });
 }

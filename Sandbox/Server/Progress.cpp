@@ -32,6 +32,7 @@ void sendVipGifts(Account& account, const VipLevel& level) {
     const std::string intro = fmt::format("成为VIP{}", level.id);
     sendGift(account, "VIP奖励", intro, {.kind = RewardKind::Hero, .id = level.hero});
     sendGift(account, "VIP奖励", intro, {.kind = RewardKind::Coin, .count = level.coin});
+    if (level.suit == 0) return;
     for (const int piece : catalogue().suits.get(level.suit).pieces) {
         sendGift(account, "VIP奖励", intro, {.kind = RewardKind::Equipment, .id = piece});
     }

@@ -1,0 +1,120 @@
+// The activity hub's strip, and the tabs that only show something.
+#include "ActivityTest.h"
+#include "MainFrameScene.h"
+#include "RewardTables.h"
+#include "RiskMainView.h"
+#include "ScreenRoutes.h"
+
+namespace vaskor {
+namespace {
+
+class ActivityHubJourney : public ActivityTest {
+protected:
+    void reopenWith(const std::vector<std::string>& names) {
+        gameData.sysData.activity.clear();
+        for (const auto& name : names) {
+            gameData.sysData.activity.push_back(std::make_shared<_SysDataStructActivity>());
+            gameData.sysData.activity.back()->name = name;
+        }
+        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+        openHub();
+    }
+};
+
+TEST_F(ActivityHubJourney, EveryTabOpensUnderItsTitle) {
+    loginAs();
+    openHub();
+    const std::pair<std::string, std::string> tabs[] = {
+        {"VIP专区", "VIP专区"},   {"冲击活动", "冲级活动"},         {"连续登录", "连续登录"},
+        {"幸运抽奖", "幸运抽奖"}, {"参拜体力诸神", "参拜体力诸神"}, {"参拜战斗圣佛", "参拜战斗圣佛"},
+        {"邀请有礼", "邀请有礼"}, {"首充奖励", "首充奖励"},         {"活动礼包", "活动礼包"},
+        {"领取礼包", "领取礼包"}, {"幸运转盘", "幸运转盘"}};
+    for (const auto& [tab, title] : tabs) {
+        pressTab(tab);
+        wait(1);
+        EXPECT_TRUE(shows(title + "title.png")) << tab;
+        EXPECT_TRUE(shows(tab + "2.png")) << tab;
+        EXPECT_EQ(count("title.png"), 1u) << tab;
+        snap("activity-" + std::to_string(gameData.riskViewId));
+    }
+}
+
+TEST_F(ActivityHubJourney, TheServersListDecidesTheTabsAndTheFirstContent) {
+    loginAs();
+    const struct {
+        std::vector<std::string> names;
+        const char* content;
+        std::size_t tabs;
+    } cases[] = {
+        {{"连续登陆", "VIP"}, "连续登陆2天", 2},
+        {{"连续登录"}, "连续登陆2天", 1},
+        {{"累计登陆", "未知", "幸运抽奖"}, "累计登陆3天", 1},
+        {{"未知", "幸运抽奖"}, "你现在是", 1},
+        {{}, "你现在是", 0},
+    };
+    for (const auto& [names, content, tabs] : cases) {
+        reopenWith(names);
+        expect(content);
+        EXPECT_EQ(count("活动选择-"), tabs) << content;
+    }
+}
+
+TEST_F(ActivityHubJourney, ComingBackShowsTheStoredTab) {
+    loginToTab("首充奖励");
+    EXPECT_EQ(expect("神器宝箱").middle.x, 400);
+    visitRecharge();
+    expect("3倍速");
+    // The strip stands at its right end, where the eighth of eleven tabs is the third.
+    EXPECT_EQ(expect("首充奖励2.png").middle.x, 46 + 747.5 - 550);
+
+    for (const auto& [id, content] : {std::pair{ACTIVITY_LEVEL_REWARDS, "到达5级奖励"}, {114, "你现在是"}}) {
+        gameData.riskViewId = id;
+        MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
+        expect(content);
+    }
+}
+
+TEST_F(ActivityHubJourney, VipShowsTheOwnLevelAndAnyOtherOnRequest) {
+    loginToTab("VIP专区");
+    expect("你现在是 VIP3 再充 200 元RMB享受 VIP4");
+    EXPECT_EQ(count("升级条分段"), 3u);
+    EXPECT_EQ(expect("VIP_3b").middle.y, 632.5);
+    expect("参拜体力次数3");
+
+    press("VIP_5a");
+    wait(0.3);
+    EXPECT_EQ(expect("VIP_3a").middle.y, 622.5);
+    EXPECT_EQ(expect("专享特权框").middle, Point(313, 320.5));
+    EXPECT_TRUE(shows("铜钱50000"));
+    EXPECT_FALSE(shows("参拜体力次数"));
+    snap("activity-vip5");
+
+    gameData.playerData.total_rmb = 1000;
+    visitRecharge();
+    expect("你现在是VIP最高级");
+}
+
+TEST_F(ActivityHubJourney, RewardsAreGroupedAndOrderedByTheirStep) {
+    loginAs();
+    const Json::Value rows = GLJson::parseJson(R"([
+        {"val": 30, "reward_type": "金币", "v1": "300", "state": 0},
+        {"val": 10, "reward_type": "金币", "v1": "111", "state": 1},
+        {"val": 0, "reward_type": "金币", "v1": "1"}, {"val": 101, "reward_type": "金币", "v1": "1"},
+        {"val": 10, "reward_type": "未知"},
+        {"val": 10, "reward_type": "元宝", "v1": "222", "state": 0}])");
+    auto& table = MActivityGoLevel::shareMActivityGoLevel();
+    table.modelList.clear();
+    table.createData(rows);
+    openHub();
+    pressTab("冲击活动");
+    wait(1);
+
+    EXPECT_EQ(count("级奖励"), 2u);
+    EXPECT_EQ(expect(Target("级奖励").nth(0)).name, "到达10级奖励");
+    EXPECT_EQ(expect(Target("印章").nth(0)).name, "已发放印章.png");
+    EXPECT_EQ(expect(Target("印章").nth(1)).name, "未达成印章.png");
+    EXPECT_EQ(expect("222").middle - expect("111").middle, Point(2 * 94, 0));
+}
+
+}  // namespace
+}  // namespace vaskor
