@@ -108,6 +108,17 @@ TEST_F(FriendJourney, TwoPlayersMeetExchangeStaminaDuelAndPart) {
     EXPECT_TRUE(server().account(kRival).social.friends.empty());
 }
 
+TEST_F(FriendJourney, TheSystemButtonWorksAgainAfterADuelIsCalledOff) {
+    loginAs();
+    open("好友列表", VIEW_FRIENDS);
+    openMenuOf(kMiser);
+    press("好友切磋");
+    press("返回按钮");
+    expectView(VIEW_FRIENDS);
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
+}
+
 TEST_F(FriendJourney, EachDoorOfTheHubClearsItsOwnBadge) {
     loginAs();
     const std::tuple<const char*, bool GameData::*, int> doors[] = {
