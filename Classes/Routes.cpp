@@ -46,7 +46,11 @@
 #include "SearchView.h"
 
 // Contests
+#include "BossListView.h"
 #include "CHEView.h"
+#include "PVPAwardView.h"
+#include "RiskPKBOSS.h"
+#include "pvpView.h"
 
 // Social
 #include "ChatMainView.h"
@@ -151,11 +155,9 @@ constexpr Route kRoutes[] = {
 
     // Contests
     {VIEW_CONTEST, to<CHEView>},
-    {VIEW_ARENA, closed<VIEW_ARENA>},
-    {VIEW_ARENA_REWARDS, closed<VIEW_ARENA_REWARDS>},
-    {VIEW_TEAM_BOSS_LIST, closed<VIEW_TEAM_BOSS_LIST>},
-    {VIEW_TEAM_BOSS_HEROES, closed<VIEW_TEAM_BOSS_HEROES>},
-    {VIEW_TEAM_BOSS_RECORDS, closed<VIEW_TEAM_BOSS_RECORDS>},
+    {VIEW_ARENA, to<pvpView>},
+    {VIEW_ARENA_REWARDS, to<PVPAwardView>},
+    {VIEW_TEAM_BOSS_LIST, to<BossListView>},
     {VIEW_GATE_LIST, closed<VIEW_GATE_LIST>},
     {VIEW_GATE_CREATE, closed<VIEW_GATE_CREATE>},
     {VIEW_GATE_CREATE_SURE, closed<VIEW_GATE_CREATE_SURE>},
@@ -249,7 +251,7 @@ Ref<GlobalView> createExploreStages(const std::string& areaName) {
 // Contests
 
 Ref<GlobalView> createWorldBoss() {
-    return closed<TAG_VIEW_DEFAULT>();
+    return RiskPKBOSS::create();
 }
 
 // Social

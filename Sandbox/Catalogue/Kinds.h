@@ -301,7 +301,7 @@ struct CardGroup {
 struct WorldBoss {
     int id = 0;
     int hero = 0;
-    std::string sign;  ///< "<sign>.jpg"
+    std::string sign;  ///< "<sign>.jpg"; its hero's own, since the ranking shows the card of this sign
     int hp = 0;
     int attack = 0;
     int exp = 0;

@@ -119,7 +119,8 @@ struct ArenaRecord {
     int wins = 0;
     int losses = 0;
     int exploit = 0;
-    SANDBOX_FIELDS(wins, losses, exploit)
+    std::set<int> beatenBy{};  ///< the players on whom revenge is owed
+    SANDBOX_FIELDS(wins, losses, exploit, beatenBy)
 };
 
 struct Order {

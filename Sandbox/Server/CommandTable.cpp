@@ -16,6 +16,7 @@ std::map<std::string_view, Command> allCommands() {
     };
     add(hubCommands());
     add(activityCommands());
+    add(contestCommands());
     add(bagCommands());
     add(growthCommands());
     add(fightCommands());

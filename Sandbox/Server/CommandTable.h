@@ -39,6 +39,7 @@ using CommandFamily = std::vector<Command>;
 
 CommandFamily hubCommands();
 CommandFamily activityCommands();
+CommandFamily contestCommands();
 CommandFamily bagCommands();
 CommandFamily growthCommands();
 CommandFamily fightCommands();

@@ -18,6 +18,7 @@ constexpr int kAllyPlace = 10;
 constexpr int kVeteranLevel = 40;
 constexpr int kVeteranDays = 12;
 constexpr int kVeteranRank = 8;
+constexpr int kVeteranRival = kFirstComputerId + 16;
 constexpr int kVeteranFriends = 6;
 constexpr int kVeteranRequests = 2;
 const std::vector<int> kVeteranTeam{117, 119, 120, 121, 122};
@@ -107,7 +108,7 @@ void advanceVeteran(Account& account, Time now) {
     clearStages(account, catalogue().exploration);
     account.formationLevels[catalogue().formations.at(1).id] = 1;
     account.payments.totalRmb = 100;
-    account.arena = {.wins = 30, .losses = 12, .exploit = 450};
+    account.arena = {.wins = 30, .losses = 12, .exploit = 450, .beatenBy = {kVeteranRival}};
     account.attendance = {.lastDay = dayOf(now), .streak = 3, .total = kVeteranDays};
     account.freeSkillLessons = 1;
 

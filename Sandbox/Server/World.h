@@ -23,13 +23,28 @@ struct ChatMessage {
     SANDBOX_FIELDS(from, to, text, time)
 };
 
+struct BossHit {
+    int player = 0;
+    int damage = 0;
+    SANDBOX_FIELDS(player, damage)
+};
+
+/// One life of the world boss (WorldBoss.h).
+struct BossRound {
+    std::vector<BossHit> hits;       ///< the latest last
+    std::map<int, Time> restsUntil;  ///< by player
+    std::optional<Time> slainAt;
+    SANDBOX_FIELDS(hits, restsUntil, slainAt)
+};
+
 struct World {
     std::vector<Login> logins;
     std::map<int, Account> accounts;  ///< by player id; the computer players too
     std::vector<int> arenaLadder;     ///< player ids, the best first
     std::vector<ChatMessage> chat;    ///< the oldest first
     bool showNotices = false;         ///< the notice board at login and the activity page in the hub
-    SANDBOX_FIELDS(logins, accounts, arenaLadder, chat, showNotices)
+    BossRound boss;
+    SANDBOX_FIELDS(logins, accounts, arenaLadder, chat, showNotices, boss)
 
     /// Refuses the request when there is no such player.
     Account& player(int id);

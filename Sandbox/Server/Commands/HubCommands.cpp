@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "Logins.h"
 #include "Progress.h"
+#include "WorldBoss.h"
 
 namespace sandbox {
 namespace {
@@ -24,7 +25,9 @@ Json::Value acknowledgeActivityPage(Context& context) {
 
 Json::Value pollBadges(Context& context) {
     const Social& social = context.account.social;
+    const bool bossIsLive = phaseOf(context.world.boss, context.now) == BossPhase::Live;
     return object({
+        {"new_boss", context.account.level >= kBossOpenLevel && bossIsLive},
         {"new_task", true},
         {"task_data", tasksJson(context.account)},
         {"new_friend", !social.requestsFrom.empty()},

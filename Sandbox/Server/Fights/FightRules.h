@@ -29,6 +29,8 @@ struct FightRules {
 FightRules rulesOf(FightKind kind);
 
 FightRules battlefieldFight();
+FightRules arenaFight();
+FightRules worldBossFight();
 FightRules activityFight();
 FightRules explorationFight();
 FightRules wayfarerFight();

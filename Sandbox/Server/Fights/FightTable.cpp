@@ -5,6 +5,8 @@ namespace sandbox {
 FightRules rulesOf(FightKind kind) {
     static const std::map<FightKind, FightRules> kTable{
         {FightKind::Battlefield, battlefieldFight()},
+        {FightKind::Arena, arenaFight()},
+        {FightKind::WorldBoss, worldBossFight()},
         {FightKind::Activity, activityFight()},
         {FightKind::Exploration, explorationFight()},
         {FightKind::Wayfarer, wayfarerFight()},

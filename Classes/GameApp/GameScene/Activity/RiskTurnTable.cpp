@@ -11,6 +11,7 @@
 #include "GameKit.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "TimeText.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -65,10 +66,6 @@ struct Pace {
 };
 constexpr std::array<Pace, 5> kPaces{{{0, 0.01f}, {20, 0.1f}, {27, 0.3f}, {36, 0.5f}, {41, 0.8f}}};
 
-std::string clockText(int seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 int prizesOnBoard() {
     return std::min(static_cast<int>(gameData.turnTableList.size()), kSlots);
 }
@@ -103,7 +100,7 @@ bool RiskTurnTable::GetIn() {
         addPricedButton({"抽奖按钮1.png", "抽奖按钮2.png"}, "0", {this, &RiskTurnTable::Lottery}, kDrawAt);
     ingots_ = board_->add(GLBMFont::create(gameData.playerData.ingot, "whilefont.fnt"),
                           {.at = kIngotsAt, .anchor = kMiddleRight});
-    countdown_ = board_->add(bitmapLabel(clockText(0)), kCountdownAt);
+    countdown_ = board_->add(bitmapLabel(hoursText(0)), kCountdownAt);
     showcardsp();
     fetchBoard();
     return true;
@@ -184,7 +181,7 @@ void RiskTurnTable::updatePlayer(const Answer& answer) {
 
 void RiskTurnTable::timelabelsch() {
     const int shown = std::max(remainingSeconds_, 0);
-    countdown_->setText(clockText(shown));
+    countdown_->setText(hoursText(shown));
     remainingSeconds_ = shown - 1;
     if (remainingSeconds_ < 0) unschedule(kCountdownTimer);
 }

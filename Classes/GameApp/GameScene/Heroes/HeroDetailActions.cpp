@@ -30,11 +30,8 @@ void restoreHubMenusFor(int openerTag) {
         case VIEW_LEARN_SKILL_HERO:
         case VIEW_ALLY_CHOICE:
         case VIEW_FRAGMENTS: return setHubMenusOn(true);
-        case VIEW_HERO_SELL: return HubMenus::setUpMenuEnabled(true);
-        case VIEW_TEAM_BOSS_HEROES:
-            HubMenus::setbelowMenuVisible(true);
-            HubMenus::setUpMenuEnabled(true);
-            return;
+        case VIEW_HERO_SELL:
+        case VIEW_TEAM_BOSS_HEROES: return HubMenus::setUpMenuEnabled(true);
     }
 }
 

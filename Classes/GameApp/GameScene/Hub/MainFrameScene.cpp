@@ -149,6 +149,7 @@ void MainFrameScene::onExit() {
 void MainFrameScene::setContentVIew(const Ref<Node>& view) {
     if (!view) return;
     _MainFrameView.removeChildByTag(VIEW_TEAM_BOSS_READY);
+    _MainFrameView.removeChildByTag(VIEW_TEAM_BOSS_HEROES);
     viewLayer.removeAllChildren();
     viewLayer.add(view);
 }

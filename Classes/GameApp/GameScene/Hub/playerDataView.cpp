@@ -12,6 +12,7 @@
 #include "HubHeader.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "TimeText.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -46,10 +47,6 @@ constexpr Point kBuyWarWillAt{320, 140};
 constexpr Point kCloseAt{500, 140};
 
 enum ButtonTag { kBuyStamina, kBuyWarWill, kClose };
-
-std::string timeText(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 void addArenaValues(Node& frame) {
     const PlayerData& player = gameData.playerData;
@@ -172,8 +169,8 @@ void playerDataView::Gauge::update() const {
     const std::int64_t pointsAfterNext = std::int64_t{limit} - value - 1;
     const std::int64_t toFull =
         toNext == 0 ? 0 : toNext + pointsAfterNext * player.*resource->secondsPerPoint;
-    nextLabel->setText(timeText(toNext));
-    fullLabel->setText(timeText(std::max<std::int64_t>(toFull, 0)));
+    nextLabel->setText(hoursText(toNext));
+    fullLabel->setText(hoursText(toFull));
 }
 
 }  // namespace vaskor

@@ -1,0 +1,42 @@
+#include "BossListView.h"
+
+#include "BossPkReadyView.h"
+#include "GLListSprite.h"
+#include "GameData.h"
+#include "PagedListView.h"
+#include "Widgets.h"
+
+namespace vaskor {
+namespace {
+
+constexpr Point kStateAt{380, 76};
+constexpr Point kStampAt{476, 56};
+
+}  // namespace
+
+Ref<BossListView> BossListView::create() {
+    return makeScreen<BossListView>(VIEW_TEAM_BOSS_LIST);
+}
+
+bool BossListView::GetIn() {
+    addRoster("boss列表title.png", backTo(VIEW_MAIN));
+    return true;
+}
+
+void BossListView::addRow(PagedListView& list, const HeroData& hero) {
+    const Handler choose{this, &BossListView::MenuSel};
+    const auto row = GLListSprite::create(kListRow.normal, choose);
+    row->setTag(hero.id);
+    const auto content = rowContent(hero, "boss列表木板内容.png", choose);
+    content->add(shadowLabel("进行中", 24, kGreen), kStateAt);
+    content->add(picture("未完成印章.png"), kStampAt);
+    list.addRow(row, content);
+}
+
+void BossListView::MenuSel(Node& sender) {
+    const auto boss = findById(gameData.heroList, sender.tag());
+    if (!boss || std::exchange(opening, true)) return;
+    BossPkReadyView::openInPlaceOf(*this, boss);
+}
+
+}  // namespace vaskor

@@ -1,0 +1,52 @@
+#include "BossRosterView.h"
+
+#include <fmt/core.h>
+
+#include "GameData.h"
+#include "IconSprite.h"
+#include "MainFrameScene.h"
+#include "PagedListView.h"
+#include "Widgets.h"
+
+namespace vaskor {
+namespace {
+
+constexpr Rect kListWindow{52, 135, 538, 570};
+
+// In a row.
+constexpr Point kIconAt{56, 56};
+constexpr Point kPlankAt{320, 56};
+constexpr Point kLevelAt{152, 76};
+constexpr Point kNameAt{195, 76};
+constexpr Point kTimeAt{380, 36};
+
+}  // namespace
+
+void BossRosterView::addRoster(const std::string& title, const NavButton& back) {
+    createInfo(title, back);
+    MainFrameScene::setbelowMenuVisible(true);
+    MainFrameScene::setbelowMenuEnabled(true);
+    MainFrameScene::setUpMenuEnabled(true);
+    const auto list = add(PagedListView::create(), kListWindow.origin, 1);
+    list->loadRes("res.list.plist", "res.list.png");
+    list->BindSelector(kListWindow.size, gameData.heroList.size(), {this, &BossRosterView::fillPage});
+}
+
+void BossRosterView::fillPage(PagedListView& list, int page) {
+    list.SetCanRollPage(false);
+    for (const int index : rowsOfPage(page, gameData.heroList.size()))
+        addRow(list, *gameData.heroList[index]);
+}
+
+Ref<Node> BossRosterView::rowContent(const HeroData& hero, std::string_view plank, Handler onIcon) {
+    auto content = make<Node>();
+    content->add(IconSprite::create(hero, std::move(onIcon)), {.at = kIconAt, .tag = hero.id});
+    content->add(picture(plank), kPlankAt);
+    content->add(bitmapLabel(fmt::format("Lv{}", hero.level), "levelfont.fnt"),
+                 {.at = kLevelAt, .scale = 0.7f});
+    content->add(shadowLabel(hero.hero_name, 24, kWhite, kMiddleLeft), kNameAt);
+    content->add(label("00:00", 24), kTimeAt);
+    return content;
+}
+
+}  // namespace vaskor

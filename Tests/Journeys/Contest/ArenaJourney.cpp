@@ -1,0 +1,102 @@
+// The arena: its list, its rewards, and a challenge from the purchase to the new rank.
+#include "GameData.h"
+#include "Journey.h"
+#include "ReturnPaths.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kList = "10024";
+constexpr const char* kPurchase = "10058";
+
+class ArenaJourney : public Journey {
+protected:
+    void openArena() {
+        press("擂台1.png");
+        expectView(VIEW_ARENA);
+        wait(1);
+    }
+    void confirm() { press(Target("确定").exactly()); }
+};
+
+TEST_F(ArenaJourney, AChallengeIsBoughtAndFoughtAndTheListShowsTheNewRank) {
+    editAccount([](sandbox::Account& account) { account.daily.arenaFights = 5; });
+    server().editWorld([](sandbox::World& world) {
+        for (auto& hero : world.player(world.arenaLadder.front()).heroes) hero.level = 1;
+    });
+    loginAs();
+    const int ingots = account().ingot;
+    openArena();
+    snap("arena");
+    EXPECT_EQ(gameData.playerData.pvp_sort, 8);
+    EXPECT_NEAR(expect("木板128金").middle.y, expect("第1名").middle.y, 20);
+    EXPECT_GT(expect("第1名").middle.y, expect("第3名").middle.y);
+    expect("复仇图标");
+
+    server().refuseRequest(kPurchase, "元宝不足", 1003);
+    press("独步天下");
+    expect("消耗10元宝马上挑战");
+    confirm();
+    expect("元宝不足");
+    confirm();
+    press("独步天下");
+    confirm();
+    expectView(VIEW_FORMATION_CONFIRM);
+    EXPECT_EQ(gameData.playerData.ingot, ingots - 10);
+    EXPECT_EQ(gameData.battleTitle, "玩家对战");
+
+    press("确认战斗按钮");
+    expect("470(+20)", 300);
+    wait(2);
+    tap(kScreenCentre);
+    expectView(VIEW_ARENA);
+    wait(1);
+    EXPECT_EQ(gameData.playerData.pvp_sort, 1);
+    EXPECT_EQ(gameData.playerData.pvp_times, 0);
+    EXPECT_TRUE(shows(Target("1").exactly().within({360, 690, 80, 40})));
+    EXPECT_FALSE(shows("第1名"));
+}
+
+TEST_F(ArenaJourney, TheArenaSleepsUnderItsRewardsAndAFullBagLeadsBackToIt) {
+    loginAs();
+    openArena();
+    const Point row = expect("独步天下").middle;
+    press("擂台奖励按钮");
+    wait(1);
+    snap("arena-rewards");
+    EXPECT_GT(expect("奖励宝箱01").middle.y, expect("奖励宝箱02").middle.y);
+    tap(row);
+    EXPECT_THAT(views(), ElementsAre(VIEW_ARENA, VIEW_ARENA_REWARDS));
+    press("返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_ARENA));
+
+    gameData.playerData.bag_limit = 1;
+    preViewIDForCheDimen = 1;
+    tap(row);
+    EXPECT_THAT(views(), ElementsAre(VIEW_ARENA));
+    EXPECT_EQ(preViewIDForSale, VIEW_ARENA);
+    EXPECT_EQ(preViewIDForCheDimen, 0);
+}
+
+TEST_F(ArenaJourney, ANoticeIsShownAndOtherFailuresAreResentFourTimes) {
+    loginAs();
+    server().refuseRequest(kList, "擂台结算中", 2000);
+    openArena();
+    expect("擂台结算中");
+    EXPECT_EQ(sent(kList), 1u);
+    press("返回按钮");
+
+    server().refuseRequest(kList, "服务器繁忙", 1, sandbox::Server::kAlways);
+    openArena();
+    expect("服务器繁忙");
+    wait(3);
+    EXPECT_EQ(sent(kList), 6u);
+    confirm();
+    press("返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+}
+
+}  // namespace
+}  // namespace vaskor

@@ -1,0 +1,97 @@
+// The team-boss screens, to which no button leads.
+#include "BossListView.h"
+#include "CatalogueTables.h"
+#include "GameData.h"
+#include "Journey.h"
+#include "MainFrameScene.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Point kFirstSlot{97, 351};
+
+class TeamBossJourney : public Journey {
+protected:
+    void openPreparation() {
+        MainFrameScene::setContentVIew(BossListView::create());
+        wait(1);
+        snap("team-boss-list");
+        press(Target("_icon.png").within({54, 300, 538, 200}));
+        expect("逃走时间");
+        EXPECT_EQ(count("逃走时间"), 1u);
+        EXPECT_THAT(views(), testing::IsEmpty());
+    }
+    void openChoice() {
+        tap(kFirstSlot);
+        expect("已选择英雄");
+        wait(1);
+    }
+};
+
+TEST_F(TeamBossJourney, AGroupMarksTheStrongestOfEachNameUntilTheTeamChanges) {
+    loginAs();
+    const auto names = gameData.cardGroupList.front()->cardNames();
+    for (int index = 0; index < 4; ++index) gameData.bossTeamList[index]->short_name = names[index % 2];
+    gameData.bossTeamList[2]->hp = 99'999;
+    openPreparation();
+    press("组合按钮1");
+    snap("team-boss-groups");
+    press("乡里乡亲");
+    wait(0.5);
+    snap("team-boss-ready");
+    EXPECT_EQ(count("闪框"), 2u);
+    EXPECT_TRUE(shows(Target("闪框").within({300, 340, 40, 20})));
+
+    press("战斗记录按钮");
+    wait(1);
+    snap("team-boss-records");
+    EXPECT_THAT(views(), ElementsAre(VIEW_TEAM_BOSS_RECORDS));
+    press("返回按钮");
+    EXPECT_EQ(count("闪框"), 2u);
+
+    openChoice();
+    snap("team-boss-choice");
+    const auto first = gameData.bossTeamList.front();
+    press(Target("勾.png").nth(0));
+    expect("8/9");
+    press("选择队员小框-确定");
+    expect("逃走时间");
+    EXPECT_EQ(gameData.bossTeamList.size(), 8u);
+    EXPECT_EQ(first->inBossTeam, 0);
+    EXPECT_FALSE(shows("闪框"));
+    press("返回列表按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_TEAM_BOSS_LIST));
+}
+
+TEST_F(TeamBossJourney, TheChoiceKeepsToTheWarWillAndLeavesOutMaterialCards) {
+    loginAs();
+    gameData.bossTeamList.clear();
+    gameData.playerData.warpath_limit = 10;
+    const auto& heroes = gameData.heroList;
+    heroes[0]->witchcraft = 11;
+    heroes[1]->witchcraft = 10;  // half a point too much
+    heroes[2]->witchcraft = 9;
+    heroes[3]->witchcraft = 0;
+    heroes[3]->filesign = "11";
+    allowMissing("hero_11_icon.png");
+    openPreparation();
+    openChoice();
+    for (int row = 0; row < 4; ++row) tap(530, 645 - 105.0f * row);
+    expect("2/9");
+    expect("10/10");
+
+    tap(100, 645);
+    wait(1);
+    EXPECT_FALSE(shows("已选择英雄"));
+    press("返回");
+    expect("2/9");
+    EXPECT_FALSE(shows("队伍按钮"));
+    press("返回按钮");
+    expect("逃走时间");
+    EXPECT_THAT(gameData.bossTeamList, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace vaskor
