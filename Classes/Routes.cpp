@@ -39,6 +39,8 @@
 #include "MainHeroView.h"
 #include "SelectLeaderView.h"
 #include "SelectMemberView.h"
+#include "TroopsListView.h"
+#include "TroopsView.h"
 
 // Exploration
 #include "SearchDetailListView.h"
@@ -53,7 +55,10 @@
 #include "pvpView.h"
 
 // Social
+#include "ChatChooseStoneView.h"
 #include "ChatMainView.h"
+#include "ChatPresentFromFriendView.h"
+#include "ChatPresentToFriendView.h"
 #include "FirendsView.h"
 #include "FriendAddView.h"
 #include "SocialView.h"
@@ -144,8 +149,8 @@ constexpr Route kRoutes[] = {
     {VIEW_TEAM, to<MainHeroView>},
     {VIEW_SELECT_LEADER, to<SelectLeaderView>},
     {VIEW_SELECT_MEMBER, to<SelectMemberView>},
-    {VIEW_FORMATIONS, closed<VIEW_FORMATIONS>},
-    {VIEW_OLD_FORMATIONS, closed<VIEW_OLD_FORMATIONS>},
+    {VIEW_FORMATIONS, to<TroopsListView>},
+    {VIEW_OLD_FORMATIONS, to<TroopsView>},
     {VIEW_BATTLEFIELD, to<FBView>},
     {VIEW_ELITE, to<EliteView>},
 
@@ -169,9 +174,9 @@ constexpr Route kRoutes[] = {
     {VIEW_FRIENDS, to<FirendsView>},
     {VIEW_FRIEND_ADD, to<FriendAddView>},
     {VIEW_CHAT, to<SocialView>},
-    {VIEW_STONE_GIVE, closed<VIEW_STONE_GIVE>},
-    {VIEW_STONE_RECEIVED, closed<VIEW_STONE_RECEIVED>},
-    {VIEW_STONE_WISH, closed<VIEW_STONE_WISH>},
+    {VIEW_STONE_GIVE, to<ChatPresentToFriendView>},
+    {VIEW_STONE_RECEIVED, to<ChatPresentFromFriendView>},
+    {VIEW_STONE_WISH, to<ChatChooseStoneView>},
 
     // Shop
     {VIEW_STORE, to<StoreMainView>},

@@ -25,6 +25,7 @@ std::map<std::string_view, Command> allCommands() {
     add(shopCommands());
     add(friendCommands());
     add(chatCommands());
+    add(stoneCommands());
     return table;
 }
 

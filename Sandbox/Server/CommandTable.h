@@ -48,6 +48,7 @@ CommandFamily teamCommands();
 CommandFamily shopCommands();
 CommandFamily friendCommands();
 CommandFamily chatCommands();
+CommandFamily stoneCommands();
 
 /// Null for an unknown number.
 const Command* findCommand(std::string_view number);

@@ -138,6 +138,12 @@ int formationRate(int level) {
     return 10 * level;
 }
 
+std::array<int, kStoneKinds> formationPrice(const Formation& formation, int level) {
+    std::array stones = formation.stones;
+    for (int& count : stones) count *= level;
+    return stones;
+}
+
 int formationLevel(const Account& account, int formation) {
     return account.formationLevels.contains(formation) ? account.formationLevels.at(formation) : 0;
 }

@@ -45,6 +45,8 @@ Stats boosted(const Stats& stats, const Stats& bonus);
 Stats battleStatsOf(const Account& account, const Hero& hero);
 /// By how many percent a formation's bonus grows on a place that holds the element it wants.
 int formationRate(int level);
+/// The stones, of kind 1 first, that raise a formation to that level.
+std::array<int, kStoneKinds> formationPrice(const Formation& formation, int level);
 /// 0 for a formation that is not opened.
 int formationLevel(const Account& account, int formation);
 

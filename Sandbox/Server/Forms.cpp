@@ -135,8 +135,7 @@ Json::Value formationJson(const Account& account, const Formation& formation) {
         {"need_coin", formation.coin * next},
         {"add_rate", formationRate(level)},
     });
-    std::array stones = formation.stones;
-    for (int& count : stones) count *= next;
+    const auto stones = formationPrice(formation, next);
     json = withNumbered(withNumbered(json, "stone", stones), "pos", formation.places);
     return withStats(withStats(json, formation.bonus * level), formation.bonus * next, "next_");
 }

@@ -62,5 +62,25 @@ TEST_F(TeamCommandsTest, MembersGetFreePlacesWithinTheLimits) {
     EXPECT_EQ(accepted("10016", {{"hero_id", "-1"}})["hero"].size(), 1u);
 }
 
+TEST_F(TeamCommandsTest, FormationsNeedTheirStonesAndMustBeOpenedBeforeUse) {
+    enter();
+    edit([](Account& account) {
+        account.stones = {10, 10, 1, 0, 0};
+        account.formationLevels[1] = kMaxFormationLevel;
+    });
+    for (const int id : {1, 3, 99}) refused("10012", {{"troops_id", id}});
+    for (const int id : {3, 99}) refused("10013", {{"troops_id", id}});
+}
+
+TEST_F(TeamCommandsTest, AStoneOfAKnownKindGoesToFriendsOnlyAndOnceADay) {
+    enter("veteran");
+    for (const int kind : {0, 6}) refused("10087", {{"dst_player_id", "909"}, {"stone", kind}});
+    refused("10086", {{"stone1", 6}, {"stone2", 0}, {"stone3", 0}});
+    EXPECT_EQ(accepted("10087", {{"dst_player_id", "901,909"}, {"stone", 1}})["friend_list"].size(), 1u);
+    refused("10087", {{"dst_player_id", "909"}, {"stone", 1}});
+    accepted("10088");
+    refused("10088");
+}
+
 }  // namespace
 }  // namespace sandbox

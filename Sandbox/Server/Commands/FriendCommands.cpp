@@ -126,6 +126,7 @@ CommandFamily friendCommands() {
         {"10007", requestFriendship}, {"10008", acceptRequest}, {"10009", giveStamina},
         {"10026", listFriends},       {"10032", rejectRequest}, {"10034", receiveStamina},
         {"10035", deleteFriend},      {"10046", findPlayer},    {"10047", listRequests},
+        {"10093", listFriends},
     };
 }
 

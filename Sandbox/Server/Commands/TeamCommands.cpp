@@ -1,4 +1,4 @@
-// The team's commands: the allies on offer, the leader and the members.
+// The team's commands: the allies on offer, the leader, the members and the formations.
 #include <algorithm>
 
 #include "CommandTable.h"
@@ -86,10 +86,39 @@ Json::Value setMembers(Context& context) {
     return teamAnswer(context);
 }
 
+const Formation& requestedFormation(const Context& context) {
+    return found(catalogue().formations.find(context.request.number("troops_id")), "阵法不存在");
+}
+
+/// Opening is the step to level 1. Stones are the only price.
+Json::Value upgradeFormation(Context& context) {
+    Account& account = context.account;
+    const Formation& formation = requestedFormation(context);
+    const int level = ++account.formationLevels[formation.id];
+    require(level <= kMaxFormationLevel, "阵法已达到最高等级");
+    const auto price = formationPrice(formation, level);
+    for (std::size_t index = 0; index < price.size(); ++index) {
+        require(account.stones[index] >= price[index], "阵法石不足，可以请好友赠送");
+        account.stones[index] -= price[index];
+    }
+    return object({{"troops_data", formationsJson(account)}, {"player_data", playerJson(context)}});
+}
+
+Json::Value useFormation(Context& context) {
+    const int id = requestedFormation(context).id;
+    require(formationLevel(context.account, id) > 0, "阵法尚未开启");
+    context.account.formation = id;
+    return object({{"player_data", playerJson(context)}});
+}
+
 }  // namespace
 
 CommandFamily teamCommands() {
-    return {{"10004", offerAllies}, {"10015", setLeader}, {"10016", setMembers}};
+    return {{"10004", offerAllies},
+            {"10012", upgradeFormation},
+            {"10013", useFormation},
+            {"10015", setLeader},
+            {"10016", setMembers}};
 }
 
 }  // namespace sandbox

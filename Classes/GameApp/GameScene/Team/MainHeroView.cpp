@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "FormationArt.h"
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
@@ -134,7 +135,7 @@ void MainHeroView::addLeaderPanel() {
 void MainHeroView::addFormation() {
     const int usedId = gameData.playerData.usedTroopsId;
     const auto formation = usedId != 0 ? findById(gameData.troopsList, usedId) : nullptr;
-    if (formation) leaderPanel->add(picture("阵法图_a" + formation->filesign + ".png"), kPortraitAt, 3);
+    if (formation) leaderPanel->add(picture(formationPictureName(*formation)), kPortraitAt, 3);
     leaderPanel->add(outlinedLabel(formation ? formation->troops_name : "－", 30, kFormationNameColor),
                      kFormationNameAt);
 

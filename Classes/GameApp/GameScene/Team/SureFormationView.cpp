@@ -5,6 +5,7 @@
 #include "AutoFightSwitch.h"
 #include "DataRobot.h"
 #include "FightHeroView.h"
+#include "FormationArt.h"
 #include "FormationCards.h"
 #include "GameData.h"
 #include "GameKit.h"
@@ -27,10 +28,6 @@ constexpr Point kFormationNameAt{215, 159};
 constexpr int kCardsZ = 10;
 
 constexpr Point kPanelAt{320, 455};
-constexpr Point kFirstPlaceAt{113.5, 280};
-constexpr Point kPlacePitch{160, -170};
-constexpr float kPlaceScale = 0.68f;  // at full size the card frames would overlap
-constexpr int kPlacesPerRow = 3;
 constexpr Point kRateAt{430, 386};
 
 constexpr ButtonArt kConfirmButton{"确认战斗按钮1.png", "确认战斗按钮2.png"};
@@ -83,16 +80,8 @@ std::optional<int> entryScreenOf(int battleKind) {
 }
 
 void showFormation(Node& panel, const TroopsData& formation) {
-    const auto elements = formation.places();
-    for (int place = 0; place < std::ssize(elements); ++place) {
-        if (elements[place].empty()) continue;
-        const int row = place / kPlacesPerRow;
-        const Point offset{kPlacePitch.x * (place % kPlacesPerRow), kPlacePitch.y * row};
-        panel.add(picture(fmt::format("卡片-{}.png", elements[place])),
-                  {.at = kFirstPlaceAt + offset, .scale = kPlaceScale});
-    }
-    const std::string rate = formation.add_rate > 0 ? fmt::format("{}%", formation.add_rate) : "";
-    panel.add(outlinedLabel(rate, 24, kGreen), {.at = kRateAt, .anchor = kLowerLeft});
+    addFormationPlaces(panel, formation);
+    panel.add(outlinedLabel(formationRateText(formation), 24, kGreen), {.at = kRateAt, .anchor = kLowerLeft});
 }
 
 void totroops() {

@@ -1,0 +1,144 @@
+// Formation stones between friends: wishing, giving and claiming.
+#include "CatalogueTables.h"
+#include "GameData.h"
+#include "Journey.h"
+#include "JsonBuilders.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Rect kStoneStrip{0, 560, 640, 90};
+constexpr Rect kFriendWindow{54, 135, 538, 400};
+
+// The veteran has six computer players as friends, two of whom have sent a stone, and wishes for kinds 1
+// and 2.
+class StoneJourney : public Journey {
+protected:
+    void openReceived() {
+        press("社交按钮");
+        pressAndSettle("社交-赠送");
+    }
+
+    void openGiving() {
+        openReceived();
+        pressAndSettle("赠送按钮");
+    }
+
+    void pressAndSettle(const Target& target, driver::Caller caller = {}) {
+        press(target, caller);
+        wait(2);
+    }
+
+    // Makes the veteran and a new player each other's only friends, and leaves the new one signed in.
+    void befriendNewcomer() {
+        const int veteran = account().id;
+        loginAs("newcomer");
+        const int newcomer = account().id;
+        editAccount([&](sandbox::Account& account) { account.social.friends = {veteran}; });
+        server().editAccount(kVeteran,
+                             [&](sandbox::Account& account) { account.social.friends = {newcomer}; });
+    }
+};
+
+TEST_F(StoneJourney, AWishIsSeenByAFriendWhoseGiftIsClaimed) {
+    befriendNewcomer();
+    openReceived();
+    expect("1/0");
+    pressAndSettle("阵法石添加框");
+    // The fourth kind is refused until another has made room.
+    for (const char* name : {"离火石", "青木石", "玄水石", "厚土石"}) press(name);
+    EXPECT_EQ(count(Target("勾.png").exactly()), 3u);
+    snap("stone-wishes");
+    for (const char* name : {"青木石", "厚土石"}) press(name);
+    pressAndSettle("确认黄按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_STONE_RECEIVED));
+    EXPECT_THAT(account().social.wishes, ElementsAre(4, 3, 5));
+    EXPECT_EQ(expect("stone_3.png").middle.x, 208);
+
+    loginAs(kVeteran);
+    openGiving();
+    EXPECT_EQ(count(Target("stone_").within(kFriendWindow)), 3u);
+    press(Target("stone_4").within(kStoneStrip));
+    EXPECT_EQ(expect("阵法石选中框").middle.x, 428);
+    press("赠送红按钮");
+    expect("提示-赠送阵法石成功");
+    EXPECT_FALSE(shows("赠送红按钮"));
+
+    loginAs("newcomer");
+    waitUntil([] { return gameData.new_stone; });
+    openReceived();
+    expect(Target("stone_4").within(kFriendWindow));
+    press("一键领取黄按钮");
+    expect("提示-领取阵法石成功");
+    expect("1/0");
+    EXPECT_FALSE(shows(Target("百战老兵").within(kFriendWindow)));
+    EXPECT_EQ(gameData.playerData.stone4, 1);
+    waitUntil([] { return !gameData.new_stone; });
+}
+
+TEST_F(StoneJourney, GivingToAllReachesThoseWhoHaveHadNoneAndComputerPlayersReturnTheFavour) {
+    loginAs();
+    openGiving();
+    snap("stone-give");
+    pressAndSettle(Target("赠送红按钮").nth(0));
+    EXPECT_THAT(account().daily.stoneGivenTo, ElementsAre(914));
+
+    openGiving();
+    pressAndSettle("一键赠送黄按钮");
+    EXPECT_EQ(lastRequest("10087")["dst_player_id"], "909,910,911,912,913");
+    press("一键赠送黄按钮");
+    expect("没有可以赠送的好友");
+    press("确定");
+
+    pressAndSettle("返回按钮");
+    snap("stone-received");
+    pressAndSettle("一键领取黄按钮");
+    EXPECT_EQ(gameData.playerData.stone1 + gameData.playerData.stone2, 40 + 2 + 6);
+    press("返回按钮");
+    expectView(VIEW_SOCIAL);
+}
+
+TEST_F(StoneJourney, ThePagesAreCountedAgainAfterGiving) {
+    loginAs();
+    Json::Value friends(Json::arrayValue);
+    for (int id = 1; id <= 21; ++id) {
+        friends.append(
+            sandbox::object({{"player_id", id}, {"state", 1}, {"five_e", "金"}, {"filesign", "zhaoyun"}}));
+    }
+    server().replaceAnswer("10026",
+                           sandbox::object({{"state", true}, {"friend_data", friends}}).toStyledString());
+    openGiving();
+    drag({400, 400}, {100, 400});
+    expect("2/2");
+    wait(1);
+
+    server().replaceAnswer("10087", R"({"state": true, "friend_list": [{"player_id": 21}]})");
+    pressAndSettle("赠送红按钮");
+    EXPECT_EQ(lastRequest("10087")["dst_player_id"], "21");
+    expect("1/1");
+    expect("赠送红按钮");
+}
+
+TEST_F(StoneJourney, StonesAreClaimedEvenWhenTheListWasRefused) {
+    loginAs();
+    server().refuseRequest("10093", "稍后再试");
+    openReceived();
+    press("确定");
+    press("一键领取黄按钮");
+    expect("提示-领取阵法石成功");
+    EXPECT_EQ(gameData.playerData.stone1, 21);
+}
+
+TEST_F(StoneJourney, WithoutATableOfStonesNothingIsGiven) {
+    loginAs();
+    ChatStone::shareChatStone().modelList.clear();
+    openGiving();
+    press("赠送红按钮");
+    press("一键赠送黄按钮");
+    EXPECT_EQ(sent("10087"), 0u);
+}
+
+}  // namespace
+}  // namespace vaskor
