@@ -20,6 +20,8 @@ protected:
     void loginToStages() {
         loginAs();
         press("争霸按钮");
+        wait(1);
+        drag({320, 300}, {320, 600});
         pressRow("activity_31");
         expectView(VIEW_ACTIVITY_STAGES);
         wait(1);
@@ -42,13 +44,8 @@ TEST_F(ActivityStagesJourney, AFightUsesUpTheLastChallenge) {
     press("确认战斗按钮");
     expectView(VIEW_BATTLE);
     EXPECT_EQ(lastRequest("10005")["dup_id"], 3102);
-    expect("战斗胜利1");
-    waitUntil([this] {
-        tap(320, 900);
-        return view(VIEW_BATTLE) == nullptr;
-    });
-    wait(1);
-    if (shows("是否添加他为好友")) press("取消");
+    expect("战斗结算-底");
+    confirmBox("友情点结算");
 
     pressRow("可挑战次数:0/3");
     confirmBox("挑战次数已达到最大值!");
@@ -70,6 +67,8 @@ TEST_F(ActivityStagesJourney, FailedChecksKeepThePlayerHereAndLeadBack) {
     preViewIDForCheDimen = 1;
     pressRow("初级");
     expect("统率力不足");
+    wait(0.5);
+    pressButton("取消");
     EXPECT_EQ(preViewIDForSale, VIEW_ACTIVITY_LIST);
     EXPECT_EQ(preViewIDForCheDimen, 0);
 

@@ -1,7 +1,5 @@
 #include "RiskTurnTable.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
 
