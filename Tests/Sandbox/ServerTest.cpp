@@ -197,6 +197,13 @@ TEST_F(ServerTest, AReplacedRequestIsNotCarriedOutButADroppedOneIs) {
     EXPECT_EQ(server->requests("10045")[0].values["good_id"], 13);
 }
 
+TEST_F(ServerTest, ADelayedAnswerComesLateButWhole) {
+    server->delayAnswer("res/list", 50ms);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(transfer(server->url() + "res/list").complete);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
+}
+
 TEST_F(ServerTest, AHeldAnswerWaitsForItsReleaseOrTheShutdown) {
     server->holdAnswer("res/list", Server::kAlways);
     const auto startHeld = [&] {

@@ -3,9 +3,7 @@
 #include "EffectClass.h"
 #include "GLParticleSystemQuad.h"
 #include "GLRes.h"
-#include "PackBuilder.h"
 #include "SceneTest.h"
-#include "engine/Files.h"
 
 namespace vaskor {
 namespace {
@@ -75,22 +73,11 @@ TEST_F(EffectTest, LastingEffectsOutliveTheCleanUp) {
 }
 
 TEST_F(EffectTest, PlaysAfterItsSheetWasLoadedAndItsCopyDeleted) {
-    // One file serves as both, so a sheet's frames are put into a particle definition.
-    std::string definition = GLRes::getFile("res.effect.rzp", "zd1.plist").value();
-    definition.insert(definition.find("<dict>") + 6,
-                      "<key>frames</key><dict><key>dot.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</"
-                      "string></dict></dict>");
-    const std::string glow = GLRes::getFile("res.effect.rzp", "particle_glow.png").value();
-    GLRes::reset();
-    ASSERT_TRUE(writeFile(
-        dataFolder() / "res.effect.rzp",
-        support::buildPack(
-            {{"both.plist", definition}, {"both.png", support::buildPng(4)}, {"particle_glow.png", glow}})));
-
-    ASSERT_TRUE(EffectClass::loadPlist("both.plist"));
-    ASSERT_TRUE(GLRes::loadPlist("both.plist", "both.png"));
+    // One file is both a sheet and a particle definition.
+    ASSERT_TRUE(EffectClass::loadPlist("C011.plist"));
+    ASSERT_TRUE(GLRes::loadPlist("C011.plist", "C011.png"));
     EffectClass::unloadAllPlist();
-    EffectClass::zd7("both.plist", scene(), kTo, kFrom, 1, false);
+    EffectClass::zd7("C011.plist", scene(), kTo, kFrom, 1, false);
     ASSERT_EQ(scene().children().size(), 1u);
     wait(0.3);
     EXPECT_GT(latest()->particleCount(), 0);

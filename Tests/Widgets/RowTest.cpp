@@ -1,4 +1,6 @@
+#include "Badges.h"
 #include "ChipListItemCreateor.h"
+#include "DataRobot.h"
 #include "EquipListItemCreateor.h"
 #include "GCEquipListItem.h"
 #include "GCEquipListSelectorItem.h"
@@ -54,33 +56,25 @@ protected:
         return list;
     }
 
-    static FriendData anyFriend() {
-        const HeroData& leader = *gameData.heroList.at(3);
-        FriendData player;
-        player.player_id = 77;
-        player.player_nickname = "云中漫步";
-        player.player_level = 38;
-        player.state = FRIEND_STATE_FRIEND;
+    /// The first of the veteran's friends, with a stamina gift waiting.
+    FriendData anyFriend() {
+        DataRobot::shareDataRobot().friendlist(
+            {&scene(), [](const Answer& answer) { gameData.createFriendList(answer["friend_data"]); }});
+        wait(0.1);
+        FriendData player = *gameData.friendList.at(0);
         player.phy_flag = true;
-        player.filesign = leader.filesign;
-        player.five_e = leader.five_e;
-        player.hero_level = leader.level;
         return player;
     }
 
-    static FightingFriend anyAlly(int type) {
-        const HeroData leader = anyHero();
-        FightingFriend ally;
-        ally.id = 88;
+    /// The first ally that the server offers for the first stage, with its type replaced.
+    FightingFriend anyAlly(int type) {
+        const DupMainItem& area = *gameData.dupList.at(0);
+        DataRobot::shareDataRobot().getFightFriend(
+            area.id, area.dup.at(0)->id, false,
+            {&scene(), [](const Answer& answer) { gameData.createFrightingFriend(answer["friend"]); }});
+        wait(0.1);
+        FightingFriend ally = *gameData.fightingFriendList.at(0);
         ally.type = type;
-        ally.player_nickname = "长风万里";
-        ally.player_level = 42;
-        ally.filesign = leader.filesign;
-        ally.five_e = leader.five_e;
-        ally.hero_type = leader.type;
-        ally.hero_level = 100;
-        ally.hero_leader_name = leader.leader_skill_name;
-        ally.hero_leader_level = 3;
         return ally;
     }
 };
@@ -199,14 +193,15 @@ TEST_F(RowTest, OpeningTheEquipmentDetailTagsTheRow) {
 }
 
 TEST_F(RowTest, ARequestHasButtonsInPlaceOfTheStaminaNote) {
-    show(friendsListItemCreateor::getTopSprite(anyFriend()));
+    const FriendData player = anyFriend();
+    show(friendsListItemCreateor::getTopSprite(player));
     EXPECT_TRUE(shows("可领取体力"));
-    show(friendsListItemCreateor::getTopSprite(anyFriend(), {}, recorder()));
+    show(friendsListItemCreateor::getTopSprite(player, {}, recorder()));
     EXPECT_FALSE(shows("可领取体力"));
     press("同意按钮");
     press("拒绝按钮");
     ASSERT_EQ(senders.size(), 1u);
-    EXPECT_EQ(senders.front()->tag(), 77);
+    EXPECT_EQ(senders.front()->tag(), player.player_id);
 }
 
 TEST_F(RowTest, AnAllysTypeDecidesRelationAndPoints) {
@@ -256,6 +251,7 @@ TEST_F(RowTest, EveryKindOfRowIsDrawnFromTheVeteransData) {
     snap("rows-bag");
 
     const FriendData player = anyFriend();
+    const FightingFriend ally = anyAlly(1);
     const Property_data& item = *gameData.propertyList.at(0);
     const ShopData& good = *gameData.shopList.at(0);
     showList({
@@ -263,14 +259,15 @@ TEST_F(RowTest, EveryKindOfRowIsDrawnFromTheVeteransData) {
         {GCFriendsListSelectorItem::create(player.five_e),
          friendsListItemCreateor::getTopSprite(player, {}, {})},
         {GCFriendListChooseItem::create(player.five_e, {}), friendsListItemCreateor::getTopSprite(player)},
-        {GCFriendsListSelectorItem::create(hero.five_e),
-         friendsListItemCreateor::getTopSpriteForFightHero(anyAlly(1))},
+        {GCFriendsListSelectorItem::create(ally.five_e),
+         friendsListItemCreateor::getTopSpriteForFightHero(ally)},
         {propertyListItemCreateor::getBgSprite(GLListSprite::create(kListRow)),
          propertyListItemCreateor::getTopSprite(item.name, item.intro, item.filesign, item.num)},
         {GLListSprite::create(kListRow),
          storeListItemCreateor::getTopSprite(good.good_name, good.intro, good.filesign + ".png", "30元")},
     });
-    EXPECT_THAT(texts(), IsSupersetOf({std::string("等级:38"), "3级" + hero.leader_skill_name,
+    EXPECT_THAT(texts(), IsSupersetOf({fmt::format("等级:{}", player.player_level), ally.player_nickname,
+                                       leaderSkillName(ally.hero_leader_name, ally.hero_leader_level),
                                        fmt::format("数量:{}", item.num), good.intro}));
     scene().add(GCHeroPvpItem::create("金", true, {}), Point{323, 200});
     scene().add(GCHeroPvpItem::create("木", false, {}), Point{323, 70});

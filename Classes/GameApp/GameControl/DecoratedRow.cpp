@@ -5,6 +5,7 @@
 #include "GLJson.h"
 #include "GameKit.h"
 #include "Pictures.h"
+#include "Vocabulary.h"
 
 namespace vaskor {
 namespace {
@@ -18,7 +19,6 @@ constexpr Point kTypeBadgeAt{112, 75};
 constexpr int kTypeBadgeZ = 99;
 constexpr Point kFirstStarAt{342, 75};
 constexpr Point kStarStep{28, 0};
-constexpr int kMaxStars = 7;
 constexpr Point kEquipPlateAt{210, 78};
 constexpr Point kEquipCoinAt{130, 35};
 
@@ -30,7 +30,7 @@ Ref<Sprite> tinted(std::string_view name, int tint) {
 
 DecoratedRow::Decoration DecoratedRow::heroDecoration(const std::string& type, const std::string& rarity,
                                                       const std::string& element, HeroListStyle style) {
-    const int stars = std::min(GLJson::leadingInteger(rarity), kMaxStars);
+    const int stars = std::min(GLJson::leadingInteger(rarity), RARITY_MAX);
     return [=, addPlate = playerDecoration(element)](Node& look, int tint) {
         addPlate(look, tint);
         look.add(tinted("英雄状态-生命值", tint), kLifeAt);

@@ -1,7 +1,8 @@
 // The base of the rows with a check box. A tap on an enabled row flips its tick and then calls the owner's
 // handler with the row; a disabled row only clicks.
 //
-//     void View::itemSelected(Node& row) { choose(row.userData<Ref<HeroData>>(), SelectorRow::isTicked(row));
+//     void View::itemSelected(Node& row) {
+//         choose(row.userData<Ref<HeroData>>(), SelectorRow::isTicked(row));
 //     }
 #pragma once
 

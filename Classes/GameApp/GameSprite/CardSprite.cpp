@@ -26,7 +26,6 @@ constexpr int kBuffZ = 3;
 constexpr Point kNameAt{180, 39};
 constexpr Point kFirstStarAt{168, 32};
 constexpr Point kStarStep{-15, 0};
-constexpr int kMaxStars = 7;
 
 constexpr Point kHomePoints[] = {{146, 306}, {146, 627}, {320, 306}, {320, 627}, {494, 306}, {494, 627},
                                  {146, 120}, {146, 813}, {320, 120}, {320, 813}, {494, 120}, {494, 813}};
@@ -110,7 +109,7 @@ void CardSprite::addFace(const CardFace& face) {
     starRow_ = add(make<Sprite>(), {.z = kStarZ});
     additions_ = add(make<Sprite>(), {.z = kAdditionsZ});
 
-    const int stars = std::min(GLJson::leadingInteger(face.rarity), kMaxStars);
+    const int stars = std::min(GLJson::leadingInteger(face.rarity), RARITY_MAX);
     for (int i = 0; i < stars; ++i) {
         starRow_->add(picture("卡片星星.png"), kFirstStarAt + kStarStep * static_cast<float>(i), kStarZ);
     }

@@ -41,18 +41,38 @@ Ref<Particles> addEffect(const std::string& name, Node& parent, const Placement&
     return preloadOnly ? nullptr : parent.add(effect, placement);
 }
 
+Action startSystem(Particles& effect) {
+    return act::call([&effect] { effect.restart(); });
+}
+
+Action stopSystem(Particles& effect) {
+    return act::call([&effect] { effect.stop(); });
+}
+
 /// Emits for `duration` from `delay` on, and leaves `lifetime` after that start.
 void emitLater(Particles& effect, float delay, float duration, float lifetime) {
     effect.setDuration(duration);
-    effect.run(act::sequence({act::delay(delay), act::call([&effect] { effect.restart(); }),
-                              act::delay(lifetime), act::remove()}));
+    effect.run(act::sequence({act::delay(delay), startSystem(effect), act::delay(lifetime), act::remove()}));
 }
 
 /// Flies to the target, goes out there, and leaves `afterlife` later.
 void fly(Particles& effect, Point to, float time, float afterlife) {
     effect.setAngle(static_cast<float>(EffectClass::getAngle(effect.position(), to)));
-    effect.run(act::sequence({act::moveTo(time, to), act::hide(), act::call([&effect] { effect.stop(); }),
-                              act::delay(afterlife), act::remove()}));
+    effect.run(act::sequence(
+        {act::moveTo(time, to), act::hide(), stopSystem(effect), act::delay(afterlife), act::remove()}));
+}
+
+void readAddition(const std::string& name, Node& parent, Point at, float duration, float delay,
+                  bool preloadOnly) {
+    const auto effect = addEffect(name, parent, {.at = at, .z = kEffectZ}, preloadOnly);
+    if (!effect) return;
+    effect->stop();
+    emitLater(*effect, delay, duration, 3 * duration);
+}
+
+void zd(const std::string& name, Node& parent, Point from, Point to, float time, bool preloadOnly) {
+    const auto effect = addEffect(name, parent, {.at = from, .z = kEffectZ}, preloadOnly);
+    if (effect) fly(*effect, to, time, 0.5f);
 }
 
 }  // namespace
@@ -143,32 +163,28 @@ void EffectClass::startAddition(Node& parent, Point at, float duration, float de
 
 void EffectClass::Additioneffeft(const std::string& name, Node& parent, Point at, float duration, float delay,
                                  bool preloadOnly) {
-    const auto effect = addEffect(name, parent, {.at = at, .z = kEffectZ}, preloadOnly);
-    if (!effect) return;
-    effect->stop();
-    emitLater(*effect, delay, duration, 3 * duration);
+    readAddition(name, parent, at, duration, delay, preloadOnly);
 }
 
 void EffectClass::jx2(Node& parent, Point at, float duration, float delay, bool preloadOnly) {
-    Additioneffeft("jx2.plist", parent, at, duration, delay, preloadOnly);
+    readAddition("jx2.plist", parent, at, duration, delay, preloadOnly);
 }
 
 void EffectClass::zd5(const std::string& name, Node& parent, Point from, Point to, float time,
                       bool preloadOnly) {
-    const auto effect = addEffect(name, parent, {.at = from, .z = kEffectZ}, preloadOnly);
-    if (effect) fly(*effect, to, time, 0.5f);
+    zd(name, parent, from, to, time, preloadOnly);
 }
 
 void EffectClass::zd1(Node& parent, Point from, Point to, float time, bool preloadOnly) {
-    zd5("zd1.plist", parent, from, to, time, preloadOnly);
+    zd("zd1.plist", parent, from, to, time, preloadOnly);
 }
 
 void EffectClass::zd2(Node& parent, Point from, Point to, float time, bool preloadOnly) {
-    zd5("zd2.plist", parent, from, to, time, preloadOnly);
+    zd("zd2.plist", parent, from, to, time, preloadOnly);
 }
 
 void EffectClass::zd3(Node& parent, Point from, Point to, float time, bool preloadOnly) {
-    zd5("zd3.plist", parent, from, to, time, preloadOnly);
+    zd("zd3.plist", parent, from, to, time, preloadOnly);
 }
 
 void EffectClass::zd7(const std::string& name, Node& parent, Point from, Point to, float time, bool isHero,

@@ -1,7 +1,6 @@
 #include "EquipListItemCreateor.h"
 
 #include <cmath>
-#include <cstdint>
 
 #include "GLRes.h"
 #include "GameData.h"

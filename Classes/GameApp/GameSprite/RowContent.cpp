@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GLRes.h"
 #include "PagedListView.h"
+#include "Sheets.h"
 #include "Tags.h"
 #include "TapIcon.h"
 #include "Widgets.h"
@@ -22,8 +22,7 @@ constexpr float kDigitOverlap = 3;
 
 Ref<Sprite> describedContent(const std::string& title, Point titleAt, const std::string& description,
                              Point descriptionAt) {
-    GLRes::loadRes("res.list.rzp");
-    GLRes::loadPlist("res.list.plist", "res.list.png");
+    loadSheet("res.list");
     auto content = make<Sprite>();
     content->add(shadowLabel(title, 31, kItemNameColor, kMiddleLeft), titleAt);
     content->add(shadowLabel(description, 21, kDescriptionBox, kWhite, kLowerLeft), descriptionAt);

@@ -48,6 +48,11 @@ constexpr const char* kFeaturePacks[] = {"res.team",    "res.system",    "res.st
                                          "res.reg",     "res.newplayer", "res.friend", "res.fight",
                                          "res.explore", "res.activity"};
 
+Ref<MenuItem> navItem(const NavButton& wanted, Handler onTap) {
+    if (!wanted.handler || wanted.normal.empty()) return make<MenuItem>();
+    return button(wanted.normal, wanted.pressed, std::move(onTap));
+}
+
 Ref<GLLabelShadow> boxLabel(const std::string& text) {
     return shadowLabel(text, 22, {42, 255, 0}, kLowerLeft);
 }
@@ -76,9 +81,7 @@ void GlobalView::createInfo(const std::string& title, const NavButton& left, con
         if (background.style == style) add(picture(background.picture), background.at);
     }
     headerBar = add(picture("大底框中.png"), kHeaderAt, kHeaderZ);
-    navMenu = addMenu(*this, kHeaderZ);
-    rightButton = addNavButton(right, kRightButtonAt, TAG_NAV_RIGHT);
-    leftButton = addNavButton(left, kLeftButtonAt, TAG_NAV_LEFT);
+    addNavButtons(left, right);
 
     if (title.empty()) return;
     if (GLRes::hasPicture(title)) {
@@ -102,15 +105,24 @@ NavButton GlobalView::backTo(int viewId) {
     return backButton({this, [this, viewId] { goTo(viewId); }});
 }
 
-Ref<MenuItem> GlobalView::addNavButton(const NavButton& wanted, Point at, int tag) {
-    const auto clickThenHandle = [handler = wanted.handler](Node& sender) {
-        GameKit::playClickSound();
-        handler(sender);
-    };
-    const bool usable = wanted.handler && !wanted.normal.empty();
-    return navMenu->add(
-        usable ? button(wanted.normal, wanted.pressed, {this, clickThenHandle}) : make<MenuItem>(),
-        {.at = at, .tag = tag});
+void GlobalView::addNavButtons(const NavButton& left, const NavButton& right) {
+    leftHandler = left.handler;
+    rightHandler = right.handler;
+    navMenu = addMenu(*this, kHeaderZ);
+    rightButton = navMenu->add(navItem(right, {this, &GlobalView::rightClick}),
+                               {.at = kRightButtonAt, .tag = TAG_NAV_RIGHT});
+    leftButton = navMenu->add(navItem(left, {this, &GlobalView::leftClick}),
+                              {.at = kLeftButtonAt, .tag = TAG_NAV_LEFT});
+}
+
+void GlobalView::leftClick(Node& sender) {
+    GameKit::playClickSound();
+    leftHandler(sender);
+}
+
+void GlobalView::rightClick(Node& sender) {
+    GameKit::playClickSound();
+    rightHandler(sender);
 }
 
 void GlobalView::createTitleNameSprite(const std::string& name) {

@@ -4,8 +4,10 @@
 //     Ref<ExampleView> ExampleView::create() { return makeScreen<ExampleView>(VIEW_EXAMPLE); }
 //
 //     bool ExampleView::GetIn() {
-//         createInfo("示例title.png", backTo(VIEW_MAIN), navButton("排序按钮", {this,
-//         &ExampleView::openSort})); addList(); return true;
+//         const NavButton sort = navButton("排序按钮", {this, &ExampleView::openSort});
+//         createInfo("示例title.png", backTo(VIEW_MAIN), sort);
+//         addList();
+//         return true;
 //     }
 #pragma once
 
@@ -118,10 +120,14 @@ public:
     Ref<Sprite> headerBar;
 
 private:
-    Ref<MenuItem> addNavButton(const NavButton& wanted, Point at, int tag);
+    void addNavButtons(const NavButton& left, const NavButton& right);
+    void leftClick(Node& sender);
+    void rightClick(Node& sender);
     void setTitle(Ref<Node> title);
     void handOverTo(const Ref<Node>& next);
 
+    Handler leftHandler;
+    Handler rightHandler;
     Ref<Node> titleNode;
     Ref<Node> leftMsgBox;
     Ref<Node> rightMsgBox;

@@ -1,9 +1,9 @@
 #include "bagView.h"
 
-#include "GLRes.h"
 #include "GameKit.h"
 #include "ReturnPaths.h"
 #include "ScreenRoutes.h"
+#include "Sheets.h"
 #include "Widgets.h"
 #include "ZOrders.h"
 
@@ -37,11 +37,6 @@ void enableHubMenus() {
     HubMenus::setUpMenuEnabled(true);
 }
 
-void loadBagSheet() {
-    GLRes::loadRes("res.bag.rzp");
-    GLRes::loadPlist("res.bag.plist", "res.bag.png");
-}
-
 // Tags the button with its place in the menu.
 void appendButton(Menu& menu, const std::string& pictureStem, Point at, const Handler& handler) {
     const int tag = static_cast<int>(menu.children().size());
@@ -58,7 +53,7 @@ bool bagView::GetIn() {
     createInfo("背包title.png");
     GameKit::playInBag();
     enableHubMenus();
-    loadBagSheet();
+    loadSheet("res.bag");
     // No way back that an earlier screen has left survives a visit to the bag.
     clearReturnPaths();
 
@@ -81,7 +76,7 @@ void bagView::MenuItemSel(Node& sender) {
 }
 
 void bagView::sortScrollViewMenu(const Handler& handler) {
-    loadBagSheet();
+    loadSheet("res.bag");
     const auto popup = _MainFrameView.add(make<GLModeLayer>(), {.z = Z_HUB_POPUP, .tag = TAG_HUB_POPUP});
     popup->IsClearMySelf();
 
