@@ -52,6 +52,11 @@
 #include "CHEView.h"
 #include "PVPAwardView.h"
 #include "RiskPKBOSS.h"
+#include "cheDimeCreateSure.h"
+#include "cheDimeMWChoosePlayerView.h"
+#include "cheDimenBattleBeginView.h"
+#include "cheDimensionCreateView.h"
+#include "cheDimensionView.h"
 #include "pvpView.h"
 
 // Social
@@ -77,30 +82,6 @@
 
 namespace vaskor::Routes {
 namespace {
-
-// What a route opens while its area is closed.
-class ClosedView : public GlobalView {
-public:
-    bool GetIn() override {
-        createInfo("敬请期待", backButton({this, &ClosedView::returnSel}));
-        add(make<Label>("该功能即将开放", 32), kScreenCentre, 1);
-        return true;
-    }
-
-private:
-    void returnSel() {
-        if (parent() == viewLayer.get().get()) {
-            goTo(VIEW_MAIN);
-        } else {
-            GetOut();
-        }
-    }
-};
-
-template <int viewId>
-Ref<GlobalView> closed() {
-    return makeScreen<ClosedView>(viewId);
-}
 
 // The route to `Screen::create(args...)`.
 template <class Screen, auto... args>
@@ -163,11 +144,11 @@ constexpr Route kRoutes[] = {
     {VIEW_ARENA, to<pvpView>},
     {VIEW_ARENA_REWARDS, to<PVPAwardView>},
     {VIEW_TEAM_BOSS_LIST, to<BossListView>},
-    {VIEW_GATE_LIST, closed<VIEW_GATE_LIST>},
-    {VIEW_GATE_CREATE, closed<VIEW_GATE_CREATE>},
-    {VIEW_GATE_CREATE_SURE, closed<VIEW_GATE_CREATE_SURE>},
-    {VIEW_GATE_FRIENDS, closed<VIEW_GATE_FRIENDS>},
-    {VIEW_GATE_STATUS, closed<VIEW_GATE_STATUS>},
+    {VIEW_GATE_LIST, to<cheDimensionView>},
+    {VIEW_GATE_CREATE, to<cheDimensionCreateView>},
+    {VIEW_GATE_CREATE_SURE, to<cheDimeCreateSure>},
+    {VIEW_GATE_FRIENDS, to<cheDimeMWChoosePlayerView>},
+    {VIEW_GATE_STATUS, to<cheDimenBattleBeginView>},
 
     // Social
     {VIEW_SOCIAL, to<ChatMainView>},

@@ -21,6 +21,7 @@ std::map<std::string_view, Command> allCommands() {
     add(growthCommands());
     add(fightCommands());
     add(exploreCommands());
+    add(gateCommands());
     add(teamCommands());
     add(shopCommands());
     add(friendCommands());

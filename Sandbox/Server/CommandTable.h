@@ -44,11 +44,15 @@ CommandFamily bagCommands();
 CommandFamily growthCommands();
 CommandFamily fightCommands();
 CommandFamily exploreCommands();
+CommandFamily gateCommands();
 CommandFamily teamCommands();
 CommandFamily shopCommands();
 CommandFamily friendCommands();
 CommandFamily chatCommands();
 CommandFamily stoneCommands();
+
+/// What "10018" does when it names a dimension gate in place of a stage.
+Json::Value enterGate(Context& context);
 
 /// Null for an unknown number.
 const Command* findCommand(std::string_view number);

@@ -1,6 +1,7 @@
 #include "Players.h"
 
 #include "Figures.h"
+#include "Gates.h"
 #include "Inventory.h"
 #include "Progress.h"
 
@@ -167,6 +168,7 @@ Account& addVeteran(World& world, Time now) {
     stockVeteran(account);
     advanceVeteran(account, now);
     introduceVeteran(world, account);
+    addVeteransGates(world, account);
     catchUp(account, now);
     return account;
 }

@@ -37,6 +37,31 @@ struct BossRound {
     SANDBOX_FIELDS(hits, restsUntil, slainAt)
 };
 
+struct GateMember {
+    int player = 0;
+    int steps = 0;
+    int damage = 0;
+    SANDBOX_FIELDS(player, steps, damage)
+};
+
+struct GateLine {
+    int player = 0;
+    std::string text;
+    SANDBOX_FIELDS(player, text)
+};
+
+/// A dimension gate that a player has opened (Gates.h).
+struct OpenGate {
+    int id = 0;
+    int kind = 0;
+    int creator = 0;
+    bool forAll = false;  ///< open to all the creator's friends, not only to the invited
+    std::set<int> invited;
+    std::vector<GateMember> members{};  ///< in the order of joining
+    std::vector<GateLine> chat{};       ///< the oldest first
+    SANDBOX_FIELDS(id, kind, creator, forAll, invited, members, chat)
+};
+
 struct World {
     std::vector<Login> logins;
     std::map<int, Account> accounts;  ///< by player id; the computer players too
@@ -44,7 +69,8 @@ struct World {
     std::vector<ChatMessage> chat;    ///< the oldest first
     bool showNotices = false;         ///< the notice board at login and the activity page in the hub
     BossRound boss;
-    SANDBOX_FIELDS(logins, accounts, arenaLadder, chat, showNotices, boss)
+    std::vector<OpenGate> gates;  ///< the oldest first; finished ones too
+    SANDBOX_FIELDS(logins, accounts, arenaLadder, chat, showNotices, boss, gates)
 
     /// Refuses the request when there is no such player.
     Account& player(int id);

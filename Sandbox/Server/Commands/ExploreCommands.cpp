@@ -11,6 +11,8 @@ namespace {
 
 /// A fight pays as much as this many steps.
 constexpr int kStepsPerFight = 3;
+/// The "dup_main_id" that makes "dup_id" a dimension gate.
+constexpr int kGateArea = -10001;
 
 const Stage& stageInProgress(const Account& account) {
     return found(catalogue().findStage(account.exploration.stage), "没有进行中的探险");
@@ -29,6 +31,7 @@ Json::Value withPosition(Json::Value answer, const Account& account) {
 }
 
 Json::Value enterStage(Context& context) {
+    if (context.request.number("dup_main_id") == kGateArea) return enterGate(context);
     Account& account = context.account;
     const Area& area =
         found(catalogue().exploration.find(context.request.number("dup_main_id")), "探险区域不存在");

@@ -4,6 +4,7 @@
 #include "CommandTable.h"
 #include "Figures.h"
 #include "Forms.h"
+#include "Gates.h"
 #include "Logins.h"
 #include "Progress.h"
 #include "WorldBoss.h"
@@ -28,6 +29,7 @@ Json::Value pollBadges(Context& context) {
     const bool bossIsLive = phaseOf(context.world.boss, context.now) == BossPhase::Live;
     return object({
         {"new_boss", context.account.level >= kBossOpenLevel && bossIsLive},
+        {"new_ddr", hasGateToPlay(context.world, context.account)},
         {"new_task", true},
         {"task_data", tasksJson(context.account)},
         {"new_friend", !social.requestsFrom.empty()},

@@ -35,6 +35,7 @@ FightRules activityFight();
 FightRules explorationFight();
 FightRules wayfarerFight();
 FightRules duelFight();
+FightRules gateFight();
 
 /// The stage that is the fight's subject.
 const Stage& stageOf(const Fight& fight);

@@ -11,6 +11,7 @@ FightRules rulesOf(FightKind kind) {
         {FightKind::Exploration, explorationFight()},
         {FightKind::Wayfarer, wayfarerFight()},
         {FightKind::Duel, duelFight()},
+        {FightKind::Gate, gateFight()},
     };
     require(kTable.contains(kind), "该战斗尚未开放");
     return kTable.at(kind);

@@ -9,16 +9,16 @@
 namespace vaskor {
 namespace {
 
-constexpr Point kNameAt{130, 78};
 constexpr Point kIconAt{66, 68};
 constexpr Point kMedalAt{17, 79};
 constexpr int kLastMedalRank = 3;
 
 }  // namespace
 
-Ref<Sprite> rankedRowContent(const std::string& name, const std::string& filesign, int level, int rank) {
+Ref<Sprite> rankedRowContent(const std::string& name, const std::string& filesign, int level, int rank,
+                             Point nameAt) {
     auto content = make<Sprite>();
-    content->add(shadowLabel(name, 24, kWhite, kLowerLeft), kNameAt);
+    content->add(shadowLabel(name, 24, kWhite, kLowerLeft), nameAt);
     GLRes::loadRes("res.icon.rzp");
     if (const auto icon = content->add(GLRes::getSprite(GameData::getCardIconFilename(filesign)), kIconAt)) {
         icon->add(bitmapLabel(fmt::format("Lv{}", level), "levelfont.fnt"),

@@ -1,0 +1,234 @@
+#include "GLUserData.h"
+#include "GameData.h"
+#include "Journey.h"
+#include "Server/Road.h"
+
+namespace vaskor {
+namespace {
+
+using testing::ElementsAre;
+
+class GateJourney : public Journey {
+protected:
+    static constexpr const char* kCreate = "10079";
+    static constexpr const char* kState = "10080";
+    static constexpr const char* kStepReady = "探险按钮文字";
+
+    void openGateList() {
+        loginAs();
+        press("争霸按钮");
+        wait(2);
+        // The gates' row lies on top.
+        press("争霸-次元之门");
+        settleIn(VIEW_GATE_LIST);
+    }
+
+    void openConfirmation(const std::string& gate = "迷雾之门") {
+        press("创建按钮");
+        settleIn(VIEW_GATE_CREATE);
+        snap("gate-create");
+        press(gate);
+        expectView(VIEW_GATE_CREATE_SURE);
+    }
+
+    void openChooser() {
+        press("添加图标");
+        settleIn(VIEW_GATE_FRIENDS);
+    }
+
+    /// Lets a list's rows slide in.
+    void settleIn(int viewId) {
+        expectView(viewId);
+        wait(2);
+    }
+
+    void goBack() { press("返回按钮1"); }
+    void closeBox(const std::string& text) {
+        expect(text);
+        press("确定");
+    }
+
+    std::vector<int> friendIds() {
+        const std::set<int> ids = account().social.friends;
+        return {ids.begin(), ids.end()};
+    }
+    std::string nameOf(int player) { return server().world().player(player).nickname; }
+
+    void fightBoss() {
+        expectView(VIEW_FORMATION_CONFIRM);
+        GLUserData::save(SLOT_AUTO_FIGHT, "true");
+        press("确认战斗按钮");
+        expect("战斗结算-底", 300);
+        wait(3);
+        snap("gate-battle");
+        tap(320, 480);
+        settleIn(VIEW_GATE_LIST);
+    }
+};
+
+TEST_F(GateJourney, AGateIsOpenedForTwoFriendsExploredAndBeaten) {
+    editAccount([](sandbox::Account& account) { account.exploration.queued = {{}, {}, {}}; });
+    const sandbox::Account before = account();
+    const std::vector<int> friends = friendIds();
+    openGateList();
+    snap("gate-list");
+    openConfirmation();
+    openChooser();
+    press(nameOf(friends[1]));
+    press(nameOf(friends[0]));
+    snap("gate-friends");
+    press("确认黄按钮");
+    expect(nameOf(friends[0]));
+    snap("gate-confirm");
+    press("开战绿按钮");
+    expectView(VIEW_EXPLORE);
+    EXPECT_FALSE(lastRequest(kCreate)["forall"].asBool());
+    EXPECT_EQ(lastRequest(kCreate)["friendid"].asString(), fmt::format("{},{}", friends[1], friends[0]));
+
+    // Six steps, of which the friends take two.
+    expect("算我一个!");
+    for (const char* progress : {"完成度: 34%", "完成度: 67%", "完成度: 84%"}) {
+        press(kStepReady);
+        expect(progress);
+    }
+    expect(kStepReady);
+    snap("gate-explore");
+    press(kStepReady);
+    fightBoss();
+
+    press(Target("迷雾之门").nth(0));
+    expectView(VIEW_GATE_RESULT);
+    EXPECT_TRUE(shows(Target("8000").exactly()));
+    snap("gate-result");
+    press("排名按钮");
+    settleIn(VIEW_GATE_RANKING);
+    snap("gate-ranking");
+    EXPECT_GT(expect("第1名").middle.y, expect("第3名").middle.y);
+    expect(nameOf(friends[1]));
+    goBack();
+    expectView(VIEW_GATE_RESULT);
+    EXPECT_EQ(count("大击破印章"), 1u);
+    EXPECT_EQ(sent(kState), 1u);
+
+    EXPECT_EQ(account().ingot, before.ingot + 20);
+    EXPECT_EQ(gameData.playerData.ingot, account().ingot);
+    EXPECT_EQ(gameData.equipList.size(), before.equipment.size() + 1);
+}
+
+TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
+    loginAs();
+    press("地图-次元之门文字");
+    settleIn(VIEW_GATE_LIST);
+    EXPECT_FALSE(gameData.new_ddr);
+    press("寒渊之门");
+    expectView(VIEW_GATE_STATUS);
+    EXPECT_FALSE(shows("开战绿按钮"));
+    press("探险绿按钮");
+    expect("完成度: 25 %");
+    press("探险_返回按钮");
+    settleIn(VIEW_GATE_LIST);
+    press("寒渊之门");
+
+    server().editWorld([](sandbox::World& world) {
+        world.gates.back().members.front() = {world.gates.back().creator, 8, 12500};
+    });
+    server().refuseRequest(kState, "稍后再试");
+    press("刷新绿按钮");
+    closeBox("稍后再试");
+    EXPECT_TRUE(shows("100%"));
+    press("刷新绿按钮");
+    expect("50%");
+    EXPECT_FALSE(shows("探险绿按钮"));
+    snap("gate-status");
+
+    // The fight costs 7.
+    gameData.playerData.war_will = 7;
+    press("开战绿按钮");
+    expectView(VIEW_FORMATION_CONFIRM);
+    goBack();
+    settleIn(VIEW_GATE_LIST);
+    press("寒渊之门");
+    gameData.playerData.war_will = 6;
+    press("开战绿按钮");
+    wait(1);
+    EXPECT_THAT(views(), ElementsAre(VIEW_GATE_STATUS));
+}
+
+TEST_F(GateJourney, AtMostFiveFriendsAreInvitedAndNoWaitingRequest) {
+    const std::vector<int> friends = friendIds();
+    openGateList();
+    openConfirmation();
+    EXPECT_TRUE(shows("对所有好友开放2"));
+    openChooser();
+    expect("所持数:6/");
+    press("确认黄按钮");
+    press("开战绿按钮");
+    closeBox("请先选择好友");
+
+    openChooser();
+    for (int index = 0; index < 4; ++index) press(nameOf(friends[index]));
+    drag({320, 200}, {320, 600});
+    wait(2);
+    press(nameOf(friends[4]));
+    press(nameOf(friends[5]));
+    press("确认黄按钮");
+    expect(nameOf(friends[4]));
+    EXPECT_FALSE(shows(nameOf(friends[5])));
+
+    // They are ticked on the next visit.
+    openChooser();
+    press(nameOf(friends[0]));
+    press("确认黄按钮");
+    EXPECT_EQ(gameData.gateInviteList.size(), 4u);
+
+    press("对所有好友开放1");
+    EXPECT_FALSE(shows(nameOf(friends[1])));
+    server().refuseRequest(kCreate, "", 1003);
+    press("开战绿按钮");
+    expect("元宝不足");
+    press("取消");
+    EXPECT_TRUE(lastRequest(kCreate)["forall"].asBool());
+    EXPECT_EQ(lastRequest(kCreate)["friendid"].asString(), "");
+
+    gameData.playerData.ddr_key = 0;
+    press("开战绿按钮");
+    closeBox("次元之匙不足!");
+    EXPECT_EQ(sent(kCreate), 1u);
+}
+
+TEST_F(GateJourney, AConfirmationWithoutItsGateStillLeadsBack) {
+    openGateList();
+    openConfirmation();
+    openChooser();
+    gameData.createGateId = 1;
+    goBack();
+    expectView(VIEW_GATE_CREATE_SURE);
+    EXPECT_FALSE(shows("开战绿按钮"));
+    goBack();
+    expectView(VIEW_GATE_CREATE);
+}
+
+TEST_F(GateJourney, ManyRewardsStayOnTheScreenAndUnknownOnesGetAFrame) {
+    std::string rewards = R"({"reward_type": "未知", "num": 77})";
+    for (int i = 0; i < 5; ++i) rewards += R"(, {"reward_type": "金币", "num": 3})";
+    openGateList();
+    server().replaceAnswer(kState, R"({"state": true, "gate_state": 5})");
+    press("寒渊之门");
+    EXPECT_THAT(views(), ElementsAre(VIEW_GATE_LIST));
+
+    const std::string gate = R"({"boss_filesign": ")" + gameData.heroList.front()->filesign +
+                             R"(", "boss_five_e": "金", "boss_uncommon": "3", "boss_type": "近战型"})";
+    server().replaceAnswer(
+        kState,
+        fmt::format(R"({{"state": true, "gate_state": -1, "gate": {}, "reward": [{}]}})", gate, rewards));
+    press("寒渊之门");
+    expectView(VIEW_GATE_RESULT);
+    snap("gate-rewards");
+    expect(Target("77").exactly());
+    const auto frames = driver::Screen().all("list_icon_frame_1");
+    ASSERT_EQ(frames.size(), 6u);
+    for (const auto& frame : frames) EXPECT_LT(frame.middle.x, 520);
+}
+
+}  // namespace
+}  // namespace vaskor
