@@ -23,6 +23,7 @@ std::map<std::string_view, Command> allCommands() {
     add(exploreCommands());
     add(gateCommands());
     add(teamCommands());
+    add(tutorialCommands());
     add(shopCommands());
     add(friendCommands());
     add(chatCommands());

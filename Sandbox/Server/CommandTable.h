@@ -46,6 +46,7 @@ CommandFamily fightCommands();
 CommandFamily exploreCommands();
 CommandFamily gateCommands();
 CommandFamily teamCommands();
+CommandFamily tutorialCommands();
 CommandFamily shopCommands();
 CommandFamily friendCommands();
 CommandFamily chatCommands();

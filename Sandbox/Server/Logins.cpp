@@ -98,6 +98,7 @@ Json::Value enterGame(Visit& visit) {
     const Login& login = authenticate(visit);
     if (login.player == 0) return newPlayerAnswer();
     Account& account = visit.world.player(login.player);
+    if (account.inTutorial) startTutorial(visit.world, account, visit.now);
     account.secureKey = randomHex(kSecretDigits);
     catchUp(account, visit.now);
     return loginAnswer({visit, account});
@@ -114,7 +115,9 @@ Json::Value registerPlayer(Visit& visit) {
     }
     require(std::ranges::count(catalogue().settings.startingHeroes, hero) > 0, "请选择初始英雄");
     checkNickname(visit.world, nickname);
-    login.player = addNewcomer(visit.world, nickname, hero, visit.now).id;
+    Account& account = addNewcomer(visit.world, nickname, hero, visit.now);
+    startTutorial(visit.world, account, visit.now);
+    login.player = account.id;
     return object();
 }
 

@@ -71,6 +71,19 @@ Account& enrol(World& world, Account account) {
     return world.accounts[id] = std::move(account);
 }
 
+Account newcomer(int id, const std::string& nickname, int startingHero) {
+    Account account = blankAccount(id, nickname, 1);
+    std::vector<int> team = catalogue().settings.startingMembers;
+    team.insert(team.begin(), startingHero);
+    addTeam(account, team, 1);
+    account.coin = 5'000;
+    account.ingot = 200;
+    account.friendPoints = 100;
+    account.tasks = catalogue().tasks;
+    account.exploration.stage = catalogue().exploration.front().stages.front().id;
+    return account;
+}
+
 void stockVeteran(Account& account) {
     const Catalogue& all = catalogue();
     addTeam(account, kVeteranTeam, 35);
@@ -145,22 +158,20 @@ World newWorld() {
     return world;
 }
 
-Account newcomer(int id, const std::string& nickname, int startingHero, Time now) {
-    Account account = blankAccount(id, nickname, 1);
-    std::vector<int> team = catalogue().settings.startingMembers;
-    team.insert(team.begin(), startingHero);
-    addTeam(account, team, 1);
-    account.coin = 5'000;
-    account.ingot = 200;
-    account.friendPoints = 100;
-    account.tasks = catalogue().tasks;
-    account.exploration.stage = catalogue().exploration.front().stages.front().id;
+Account& addNewcomer(World& world, const std::string& nickname, int startingHero, Time now) {
+    Account& account = enrol(world, newcomer(nextPlayerId(world), nickname, startingHero));
     catchUp(account, now);
     return account;
 }
 
-Account& addNewcomer(World& world, const std::string& nickname, int startingHero, Time now) {
-    return enrol(world, newcomer(nextPlayerId(world), nickname, startingHero, now));
+void startTutorial(World& world, Account& account, Time now) {
+    for (auto& [id, other] : world.accounts) {
+        other.social.friends.erase(account.id);
+        other.social.requestsFrom.erase(account.id);
+    }
+    account = newcomer(account.id, account.nickname, leaderOf(account).kind);
+    account.inTutorial = true;
+    catchUp(account, now);
 }
 
 Account& addVeteran(World& world, Time now) {

@@ -11,9 +11,11 @@ inline constexpr std::string_view kVeteranUser = "veteran";
 /// A world of computer players only.
 World newWorld();
 
-/// What a player is right after the registration. It belongs to no world yet.
-Account newcomer(int id, const std::string& nickname, int startingHero, Time now);
+/// A player of level 1 with a team of three and nothing else, who has no tutorial to take.
 Account& addNewcomer(World& world, const std::string& nickname, int startingHero, Time now);
+/// Puts the player back to where the tutorial begins. The client stores no progress, and its steps count on
+/// that start.
+void startTutorial(World& world, Account& account, Time now);
 
 /// A player of level 40 who owns something of everything and has friends among the computer players.
 Account& addVeteran(World& world, Time now);

@@ -47,7 +47,8 @@ public:
     bool settlePayment(const std::string& orderId);
 
     // The state. `user` is a platform user id or an account name. One that has no player yet gets one, with
-    // the first starting hero and its own name as nickname, so a test can skip the registration.
+    // the first starting hero and its own name as nickname, so a test can skip the registration and the
+    // tutorial.
 
     Account account(const std::string& user);
     void editAccount(const std::string& user, const std::function<void(Account&)>& edit);

@@ -13,6 +13,8 @@ constexpr int kFragmentPercent = 20;
 constexpr int kFragmentsPerCard = 2;
 /// The last card of an ingot ten-draw is a hero of at least this rarity.
 constexpr int kPromisedRarity = 4;
+/// The tutorial announces three stars, and goes on to put the drawn hero into the team.
+constexpr int kTutorialHero = 112;
 
 /// The weights of the rarities, from one star.
 using Odds = std::array<int, kMaxRarity>;
@@ -52,9 +54,9 @@ Json::Value giveHero(Account& account, int kind) {
 
 Json::Value drawCard(Context& context, const Odds& odds) {
     Account& account = context.account;
+    if (account.inTutorial) return giveHero(account, kTutorialHero);
     const int kind = drawHeroKind(odds, 1, context.random);
-    // The tutorial goes on to put the drawn hero into the team.
-    if (account.inTutorial || !context.random.chance(kFragmentPercent)) return giveHero(account, kind);
+    if (!context.random.chance(kFragmentPercent)) return giveHero(account, kind);
     return with(fragmentJson(account, addFragments(account, kind, kFragmentsPerCard)), {{"subtype", "chip"}});
 }
 

@@ -27,7 +27,6 @@ protected:
 
 TEST_F(FirstLoginJourney, ShowsOncePerDay) {
     loginAs("player");
-    gameData.playerData.isnew = 0;
     openNextDay();
     wait(1);
     snap("activity-first-login");

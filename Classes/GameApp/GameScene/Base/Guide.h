@@ -5,7 +5,7 @@
 // a screen simply calls it. "Guided:" says what the screen itself must do differently while active() holds.
 //
 // The tutorial lays copies of buttons over the screen and wires them to the real handlers. The handlers named
-// here must therefore be public, take the tapped `Node&`, and read no more of it than its tag: the sender may
+// here must therefore be public, take the tapped `Node&`, and read only its tag and user data: the sender may
 // be a copy, which is a plain menu item and plays no click sound.
 #pragma once
 
@@ -62,11 +62,12 @@ void battlefieldFightReturned();
 
 // MainFrameScene::addFightFriend, after the add-ally dialog is built.
 // Guided: the dialog is for the first entry of `fightingFriendList` and BATTLE_KIND_DUNGEON, whatever was
-// passed. AddFriend then takes the player id from its sender's tag and the kind from the hub.
+// passed.
 void addAllyDialogShown(int allyPlayerId);
 
 // MainFrameScene::AddFriendFin, on success.
-// Guided: no toast; AddFriendEnd follows this hook, for BATTLE_KIND_DUNGEON.
+// Guided: no toast; AddFriendEnd follows this hook, for BATTLE_KIND_DUNGEON. A refusal leaves the dialog
+// open.
 void allyRequestSent();
 
 // MainFrameScene::isupgrade, after the level-up screen is built.
@@ -149,6 +150,9 @@ void revealClosed();
 // Guided: the question is about GOOD_INGOT_DRAW_ONE whatever row was tapped.
 void goodTapped(storeView& shop);
 
+// storeView::ClickConfirm, first thing.
+void purchaseConfirmed();
+
 // ---- Heroes. Wired handlers: bagView::MenuItemSel, heroView::goHeroDetail, cardDetailView::MenuItemSel and
 // returnSel, HeroUpgradeView::chooseHeroForUpgrade, submitUpgrade and returnSel, HeroEvolveView::submitEvolve
 // and returnSel. ----
@@ -167,8 +171,7 @@ void heroDetailOpened(cardDetailView& detail);
 // Guided: the detail's hero becomes the first of GameData::getHeroListSort.
 void heroActionTapped();
 
-// HeroEvolveView::submitEvolve, when it refuses because the hero's level is too low, beside the usual
-// message.
+// HeroEvolveView::submitEvolve, when it refuses because the hero's level is too low.
 void evolutionOutOfReach();
 
 // cardDetailView::MenuItemSel for VIEW_HERO_UPGRADE, after the feeding screen is added and the detail

@@ -90,18 +90,23 @@ void heroView::setSortScrollViewForhero(int kind) {
     heroes = GameData::getHeroListSortedBy(kind);
 }
 
+Ref<Node> heroView::heroRowContent(const HeroData& hero) {
+    auto content = HeroListItemCreateor::getTopSprite(hero);
+    if (hero.inteam == 1) {
+        content->add(outlinedLabel("出战", 24, kInTeamColor), {.at = kInTeamMarkAt, .anchor = kMiddleLeft});
+    }
+    return content;
+}
+
 void heroView::fillHeroPage(PagedListView& list, int page) {
     showPage(page, heroes.size());
     showHeld(heroes.size(), gameData.playerData.bag_limit);
     for (const int index : rowsOfPage(page, heroes.size())) {
         const HeroData& hero = *heroes[index];
         const auto row = GCHeroListItem::create(hero, {this, &heroView::goHeroDetail});
-        const auto content = HeroListItemCreateor::getTopSprite(hero);
+        const auto content = heroRowContent(hero);
         row->setTag(hero.id);
         content->setTag(hero.id);
-        if (hero.inteam == 1)
-            content->add(outlinedLabel("出战", 24, kInTeamColor),
-                         {.at = kInTeamMarkAt, .anchor = kMiddleLeft});
         list.addRow(row, content);
     }
 }

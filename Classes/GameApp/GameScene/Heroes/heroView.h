@@ -14,6 +14,8 @@ class heroView : public FragmentListView {
 public:
     // In hero mode. Never null.
     static Ref<heroView> create();
+    // What stands on a hero's row, with the mark of a team member.
+    static Ref<Node> heroRowContent(const HeroData& hero);
 
     bool GetIn() override;
 

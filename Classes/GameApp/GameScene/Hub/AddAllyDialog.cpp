@@ -125,8 +125,8 @@ void MainFrameScene::AddFriend(Node& sender) {
     GameKit::playClickSound();
     const auto requester = msglayer.get();
     if (!requester) return;
-    // The kind waits for the answer on the dialog layer. The tutorial's copy of the button carries none.
-    requester->setUserData(Guide::active() ? int{BATTLE_KIND_DUNGEON} : sender.userData<int>());
+    // The kind waits for the answer on the dialog layer.
+    requester->setUserData(sender.userData<int>());
     DataRobot::shareDataRobot().AddFriend(sender.tag(), {requester, &AddFriendFin});
 }
 
@@ -135,6 +135,8 @@ void MainFrameScene::AddFriendFin(const Answer& answer) {
     if (!requester) return;
     const int kind = requester->userData<int>();
     if (!answer.ok()) {
+        // The dialog stays under the tutorial's copy of its button, which tries again.
+        if (Guide::active()) return showRefusal(answer);
         showRefusal(answer, {requester, [kind] { closeAndGoOn(kind); }});
     } else if (Guide::active()) {
         Guide::allyRequestSent();

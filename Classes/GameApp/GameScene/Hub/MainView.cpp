@@ -196,7 +196,7 @@ void MainView::CheckMission() {
 }
 
 void MainView::CheckTask() {
-    if (Guide::active()) return;
+    if (gameData.playerData.isnew != 0) return;
     DataRobot::shareDataRobot().loadNoti({this, [this](const Answer& answer) {
                                               if (answer.ok()) CheckMission();
                                           }});

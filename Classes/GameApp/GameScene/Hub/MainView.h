@@ -23,6 +23,9 @@ public:
     // Sends one more cloud across the sky.
     void palyFuyun();
 
+    // Opens the first-login reward, once a day and never in the tutorial.
+    static void offerDailyReward();
+
     // The moving picture of the task badge.
     static Ref<Sprite> taskBadgeFace();
 
@@ -34,7 +37,6 @@ public:
 private:
     void addButtons();
     void addClouds();
-    static void offerDailyReward();
 };
 
 }  // namespace vaskor

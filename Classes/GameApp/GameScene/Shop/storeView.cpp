@@ -138,6 +138,7 @@ void storeView::ListItemClick(Node& row) {
 }
 
 void storeView::ClickConfirm(Node& button) {
+    Guide::purchaseConfirmed();
     msglayer.removeAllChildren();
     usegood(button.userData<int>());
 }

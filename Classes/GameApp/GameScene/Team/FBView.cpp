@@ -37,15 +37,18 @@ bool FBView::GetIn() {
     return true;
 }
 
-void FBView::addRow(int index) {
-    DupMainItem& area = *gameData.dupList[index];
-    area.get_star = starsWon(area);
-
-    const auto content = nameLabel(area.name);
+Ref<Node> FBView::rowContent(const DupMainItem& area) {
+    auto content = nameLabel(area.name);
     content->add(picture("列表_战场星星.png"), kStarAt);
     content->add(picture("列表_战场星星框.png"), kCountFrameAt);
     content->add(label(fmt::format("{}/{}", area.get_star, area.max_star), 20, kCountColor), kCountAt);
-    list->addRow(lockableRow(kListRow, area.state, area.id, {this, &FBView::nextView}), content);
+    return content;
+}
+
+void FBView::addRow(int index) {
+    DupMainItem& area = *gameData.dupList[index];
+    area.get_star = starsWon(area);
+    list->addRow(lockableRow(kListRow, area.state, area.id, {this, &FBView::nextView}), rowContent(area));
 }
 
 void FBView::nextView(Node& row) {

@@ -5,9 +5,13 @@
 
 namespace vaskor {
 
+struct DupMainItem;
+
 class FBView : public DupListView {
 public:
     static Ref<FBView> create();
+    // The name and the stars on an area's row.
+    static Ref<Node> rowContent(const DupMainItem& area);
 
     bool GetIn() override;
 

@@ -43,13 +43,17 @@ void FBdetailListView::onEnter() {
     MainFrameScene::setbelowMenuVisible(true);
 }
 
-void FBdetailListView::addRow(int index) {
-    const DupItem& stage = *stages[index];
-    const auto content = stageContent(stage, {"战意", kWarWillColor, kCostAt, kLevelAt}, kTextLeft);
+Ref<Node> FBdetailListView::rowContent(const DupItem& stage) {
+    auto content = stageContent(stage, {"战意", kWarWillColor, kCostAt, kLevelAt}, kTextLeft);
     content->add(starSprites(stage.pass_star), kStarsAt);
     content->add(IconSprite::create(stage.filesign, stage.five_e), {.at = kIconAt, .anchor = kLowerLeft});
+    return content;
+}
+
+void FBdetailListView::addRow(int index) {
+    const DupItem& stage = *stages[index];
     list->addRow(stateRow(kListRow, stage.state, index, {this, &FBdetailListView::MenuItemSel}, kTextLeft),
-                 content);
+                 rowContent(stage));
 }
 
 void FBdetailListView::MenuItemSel(Node& row) {

@@ -12,6 +12,8 @@ public:
     static Ref<FBdetailListView> create(const std::string& title);
     // A stage's three stars, of which the first `count` are lit.
     static Ref<Node> starSprites(int count);
+    // The icon, the name, the cost and the stars on a stage's row.
+    static Ref<Node> rowContent(const DupItem& stage);
 
     using BattleStageList::BattleStageList;
 

@@ -104,7 +104,11 @@ void FightHeroView::requestAllies(bool paid) {
 void FightHeroView::LoadFan(const Answer& answer) {
     // Every resend asks for the free list, so a failed refresh is never paid for twice.
     if (resender_.handled(answer, {this, &FightHeroView::loadfanAgin})) return;
-    if (!answer.ok()) return showRefusal(answer);
+    if (!answer.ok()) {
+        // A guided player can neither go back nor refresh.
+        return Guide::active() ? offerRetry(answer, {this, &FightHeroView::loadfanAgin})
+                               : showRefusal(answer);
+    }
     gameData.createFrightingFriend(answer["friend"]);
     MainFrameScene::updatePlayerData(answer["player_data"], true);
     heroList();

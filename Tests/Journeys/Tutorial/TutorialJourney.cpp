@@ -1,0 +1,373 @@
+// The tutorial, played as a newcomer does: by tapping whatever each step shows.
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "GLModeLayer.h"
+#include "GLUserData.h"
+#include "GameData.h"
+#include "HubLayers.h"
+#include "Journey.h"
+#include "Routes.h"
+#include "Server/Forms.h"
+#include "Tags.h"
+
+namespace vaskor {
+namespace {
+
+constexpr const char* kEnd = "10048";
+constexpr const char* kFarewell = "新手引导已经全部完成";
+constexpr const char* kFinger = "教学手指头";
+constexpr const char* kLevelUp = "升级底图";
+constexpr const char* kLoginReward = "首次连续登录框-关闭";
+
+enum Move { Read, Press, Explore, Watch, Fight };
+
+struct Step {
+    int number;
+    Move move;
+    const char* shows;  // for Press, both the real button and its copy
+};
+
+constexpr Step kSteps[] = {
+    {1, Read, "欢迎来到霜岬界"},
+    {2, Read, "点击探险按钮"},
+    {3, Press, "探险按钮1"},
+    {4, Explore, kFinger},
+    {5, Watch, "移动卡片"},
+    {6, Read, "排阵完成后"},
+    {7, Fight, "确认战斗按钮1"},
+    {8, Read, "您已经探险完成"},
+    {9, Read, "新的奖励通知"},
+    {10, Press, "地图-奖励图标"},
+    {11, Press, "一键领取按钮1"},
+    {12, Read, "试试手气"},
+    {13, Press, "商店按钮1"},
+    {14, Press, "商店元宝抽奖按钮1"},
+    {15, Press, "抽一次"},
+    {16, Press, "关 闭"},
+    {17, Read, "3星的英雄"},
+    {18, Read, "添加到队伍"},
+    {19, Press, "队伍按钮1"},
+    {20, Press, "icon_frame_default"},
+    {21, Press, "战场内容框"},
+    {22, Press, "选择队员小框-确定1"},
+    {23, Read, "化作英雄卡片"},
+    {24, Press, "战场按钮1"},
+    {25, Read, "选择一个副本"},
+    {26, Press, "战场内容框"},
+    {27, Read, "就选这个关卡"},
+    {28, Press, "战场内容框"},
+    {29, Read, "一名其它玩家"},
+    {30, Press, "战场内容框"},
+    {31, Read, "排阵完成后"},
+    {31, Fight, "确认战斗按钮1"},
+    {32, Read, "教学五行"},
+    {33, Read, "添加助战好友"},
+    {34, Press, "空按钮1-绿"},
+    {35, Read, "完成战场有机会"},
+    {36, Read, "可以获得友情点"},
+    {37, Read, "呑食其它卡片"},
+    {38, Press, "背包按钮1"},
+    {39, Press, "背包-英雄按钮1"},
+    {40, Press, "战场内容框"},
+    {41, Press, "英雄详细-升级按钮1"},
+    {42, Press, "hero_1_soul_small_icon"},
+    {43, Press, "升级UI-确定按钮1"},
+    {44, Press, "返回按钮1"},
+    {45, Read, "到达等级上限后"},
+    {46, Press, "英雄详细-进化按钮1"},
+    {47, Press, "英雄进化UI-按钮1"},
+    {48, Read, "进化到2星了"},
+    {49, Press, "返回按钮1"},
+    {50, Press, "返回按钮1"},
+};
+
+class TutorialJourney : public Journey {
+protected:
+    void begin() {
+        server().editAccount("newcomer", [](sandbox::Account& account) { account.inTutorial = true; });
+        loginAs("newcomer");
+        beginAgain();
+    }
+
+    void beginAgain() {
+        GLUserData::save(SLOT_LOGIN_REWARD_DATE, "");
+        next_ = 0;
+    }
+
+    /// Plays on until the step of that number is the next.
+    void playUpTo(int number) {
+        while (next_ < std::size(kSteps) && kSteps[next_].number < number) play(kSteps[next_++]);
+    }
+
+    void finish() {
+        playUpTo(51);
+        leave();
+    }
+
+    /// Taps the end step away, and finds the tutorial over.
+    void leave() {
+        read(kFarewell);
+        expect(kLoginReward);
+        EXPECT_EQ(gameData.playerData.isnew, 0);
+        EXPECT_FALSE(account().inTutorial);
+        EXPECT_FALSE(overlay());
+        EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}});
+    }
+
+    void read(const char* text) {
+        expect(text);
+        wait(1.1);
+        tap(320, 480);
+    }
+
+    void pressCopy() { tap(awaitCopy().centre()); }
+
+    /// Where the copied button lies, once it shows.
+    Rect awaitCopy() {
+        expect(kFinger);
+        return std::dynamic_pointer_cast<GLModeLayer>(overlay())->subMenu()->children().at(0)->screenBounds();
+    }
+
+    static Ref<Node> overlay() { return _MainFrameView.childByTag(TAG_GUIDE_OVERLAY); }
+
+    std::vector<int> levelUpsBefore;
+    bool takesPictures = false;
+
+private:
+    void play(const Step& step) {
+        SCOPED_TRACE(fmt::format("step {}", step.number));
+        if (shows(kLevelUp)) closeLevelUp(step.number);
+        expect(step.move == Press || step.move == Fight ? kFinger : step.shows);
+        wait(0.6);  // for a list to slide in
+        if (takesPictures) snap(fmt::format("tutorial-{:02}{}", step.number, step.move == Fight ? "b" : "a"));
+        switch (step.move) {
+            case Read: return read(step.shows);
+            case Watch: return;
+            case Explore: return tapUntil("移动卡片", {320, 76});
+            case Press: checkCopy(step); return pressCopy();
+            case Fight:
+                checkCopy(step);
+                pressCopy();
+                return fight();
+        }
+    }
+
+    void closeLevelUp(int number) {
+        levelUpsBefore.push_back(number);
+        wait(9);
+        EXPECT_FALSE(shows("教学")) << "a step covers the level-up screen";
+        press(kLevelUp);
+    }
+
+    /// The copy covers the real button, and the finger is aimed at it from close by.
+    void checkCopy(const Step& step) {
+        const Rect copy = awaitCopy();
+        const auto twins = driver::Screen().all(Target(step.shows).within(copy));
+        // The real task badge is hidden during the tutorial.
+        EXPECT_EQ(std::ranges::all_of(twins, isCopied), step.number == 10);
+        for (const driver::Shown& twin : twins) {
+            const Point apart = twin.middle - twins.front().middle;
+            EXPECT_LE(std::max(std::abs(apart.x), std::abs(apart.y)), kSlack) << apart.x << ", " << apart.y;
+        }
+
+        const auto finger = expect(kFinger).node.lock();
+        const Point beyondTip{finger->width() + 60, finger->height() / 2};
+        const Rect aim{copy.origin - Point{20, 20}, {copy.size.width + 40, copy.size.height + 40}};
+        EXPECT_TRUE(aim.contains(finger->toScreen(beyondTip)));
+    }
+
+    static bool isCopied(const driver::Shown& shown) {
+        const Node* node = shown.node.lock().get();
+        while (node && node->tag() != TAG_GUIDE_OVERLAY) node = node->parent();
+        return node != nullptr;
+    }
+
+    void tapUntil(const char* goal, Point at) {
+        for (int second = 0; second < 120 && !shows(goal); ++second) {
+            tap(at);
+            wait(1);
+        }
+    }
+
+    void fight() {
+        expectView(VIEW_BATTLE);
+        EXPECT_FALSE(overlay());
+        for (int second = 0; second < 300 && view(VIEW_BATTLE); ++second) {
+            wait(1);
+            if (shows("前进图标")) {
+                press("前进图标");
+            } else if (shows("战斗胜利")) {
+                tap(320, 480);
+            }
+        }
+    }
+
+    static constexpr float kSlack = 4;
+
+    std::size_t next_ = 0;
+};
+
+TEST_F(TutorialJourney, LeadsFromTheRegistrationToTheFirstLoginReward) {
+    takesPictures = true;
+    launchToLoginFace("newcomer");
+    for (const char* button : {"进入游戏按钮", "跳过动画按钮", "选人确定按钮", "input.png"}) press(button);
+    type("子龙");
+    press("注册-进入按钮");
+    finish();
+    snap("tutorial-reward");
+
+    EXPECT_EQ(levelUpsBefore, std::vector{32});
+    EXPECT_EQ(sent(kEnd), 1u);
+    std::vector<int> rarities;
+    for (const sandbox::Hero& hero : account().heroes) rarities.push_back(hero.inTeam() ? hero.rarity : 0);
+    EXPECT_THAT(rarities, testing::ElementsAre(2, 1, 1, 3));
+    EXPECT_EQ(account().social.friends.size(), 1u);
+    EXPECT_EQ(account().ingot, 200) << "the ticket pays for the draw";
+    EXPECT_EQ(gameData.dupList.at(0)->dup.size(), 2u);
+
+    restart();
+    EXPECT_FALSE(overlay());
+    press("战场按钮1");
+    expectView(VIEW_BATTLEFIELD);
+    EXPECT_FALSE(overlay());
+}
+
+TEST_F(TutorialJourney, BeginsAgainAfterAQuitAndAfterASecondLogin) {
+    begin();
+    playUpTo(16);
+    restart();
+    beginAgain();
+    playUpTo(45);
+
+    Routes::restart();
+    press("进入游戏按钮");
+    beginAgain();
+    playUpTo(3);
+    // This time the boss brings the level.
+    editAccount([](sandbox::Account& account) { account.exp = 25; });
+    levelUpsBefore.clear();
+    finish();
+    EXPECT_EQ(levelUpsBefore, std::vector{8});
+}
+
+TEST_F(TutorialJourney, ARefusedStepIsOfferedAgain) {
+    begin();
+    const std::pair<int, const char*> requests[] = {{7, "10005"},  {11, "10061"}, {22, "10016"},
+                                                    {34, "10007"}, {43, "10011"}, {47, "10036"}};
+    for (const auto& [number, command] : requests) {
+        playUpTo(number);
+        server().refuseRequest(command, "服务器繁忙");
+        pressCopy();
+        // The member choice says nothing of a refusal.
+        if (number != 22) press(Target("确定").exactly().near("服务器繁忙"));
+    }
+
+    playUpTo(51);
+    server().refuseRequest(kEnd, "服务器繁忙", 1, 5);
+    read(kFarewell);
+    tap(281, 217);
+    EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}}) << "the map is deaf between the attempts";
+    expect(kFarewell);
+    EXPECT_EQ(sent(kEnd), 5u);
+    server().dropAnswer(kEnd);
+    leave();
+}
+
+TEST_F(TutorialJourney, OnlyTheStepTakesTaps) {
+    begin();
+    tap(320, 480);
+    wait(0.7);
+    tap(320, 480);
+    EXPECT_TRUE(shows("欢迎来到霜岬界"));
+
+    playUpTo(3);
+    for (const Point real : {Point{281, 217}, Point{61, 64}, Point{467, 62}}) tap(real);
+    EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}});
+
+    playUpTo(4);
+    press("探险_返回按钮");
+    EXPECT_EQ(views(), std::vector{int{VIEW_EXPLORE}});
+
+    playUpTo(16);
+    wait(6.5);
+    tap(515, 40);
+    EXPECT_EQ(views(), std::vector{int{VIEW_DRAW_RESULT}});
+}
+
+TEST_F(TutorialJourney, KnownAlliesAndASecondFoodDoNotDerailIt) {
+    begin();
+    playUpTo(28);
+    auto ally = std::make_shared<FightingFriend>();
+    const sandbox::Account other = server().world().accounts.at(901);
+    ally->read(sandbox::allyJson(account(), other));
+    gameData.fightingFriendList = {ally};
+    playUpTo(38);
+    EXPECT_EQ(sent("10004"), 0u);
+
+    // It is the first spare hero, but the feeding screen puts the soul before it.
+    auto spare = std::make_shared<HeroData>(*gameData.heroList.at(1));
+    spare->id = 77;
+    spare->inteam = 0;
+    gameData.heroList.insert(gameData.heroList.begin() + 1, spare);
+    finish();
+}
+
+TEST_F(TutorialJourney, AStepWithNothingToCopyLeadsToTheEnd) {
+    begin();
+    playUpTo(20);
+    std::erase_if(gameData.heroList, [](const auto& hero) { return hero->inteam != 1; });
+    pressCopy();
+    leave();
+}
+
+TEST_F(TutorialJourney, AnEvolutionBelowTheRequiredLevelLeadsToTheEnd) {
+    begin();
+    playUpTo(47);
+    findBy(gameData.heroList, &HeroData::is_leader, 1)->level = 9;
+    pressCopy();
+    expect(kFarewell);
+    EXPECT_FALSE(shows("英雄进化"));
+    leave();
+}
+
+TEST_F(TutorialJourney, AStepThatKeepsFailingLeadsToTheEnd) {
+    begin();
+    playUpTo(11);
+    server().refuseRequest("10061", "没有可领取的奖励", 1, sandbox::Server::kAlways);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        pressCopy();
+        press("确定");
+    }
+    pressCopy();
+    leave();
+}
+
+TEST_F(TutorialJourney, ADetourFromARefusedDrawLeadsToTheEnd) {
+    begin();
+    playUpTo(15);
+    server().refuseRequest("10017", "元宝不足", 1, 2);
+    for (const char* choice : {"取消", "充值"}) {
+        pressCopy();
+        press(Target(choice).exactly());
+    }
+    pressCopy();
+    leave();
+}
+
+TEST_F(TutorialJourney, TheItemShopsStepGoesOnConfirm) {
+    loginAs();
+    press("商店按钮1");
+    press("商店商城按钮1");
+    gameData.playerData.isnew = 1;
+    press(Target("战场内容框").nth(0));
+    expect("点击确定,进行抽奖");
+    snap("tutorial-item-shop");
+    pressCopy();
+    EXPECT_EQ(lastRequest("10029")["good_id"], GOOD_INGOT_DRAW_ONE);
+    EXPECT_FALSE(overlay());
+}
+
+}  // namespace
+}  // namespace vaskor
