@@ -1,6 +1,7 @@
 // The way of an answer from the wire to its screen, and the resend rule on top of it.
 #include "ClientTest.h"
 #include "LogCapture.h"
+#include "Payload.h"
 #include "Resender.h"
 #include "Tags.h"
 
@@ -144,6 +145,13 @@ TEST_F(Client, ANewerTipReplacesTheOlderOne) {
     EXPECT_EQ(screen->children().size(), 1u);
     game.wait(1.1);
     EXPECT_TRUE(screen->children().empty());
+}
+
+TEST(LoggedAnswer, HasItsSecretsMaskedAtAnyDepth) {
+    const auto answer =
+        GLJson::parseJson(R"({"player_data":{"coin":5,"pwd":123456},"users":[{"user_pwd":"s3cret"}]})");
+    EXPECT_EQ(Payload::forLog(answer),
+              R"({"player_data":{"coin":5,"pwd":"***"},"users":[{"user_pwd":"***"}]})");
 }
 
 TEST_F(Client, SecretsStayOutOfTheLog) {

@@ -18,14 +18,22 @@ struct Insertion {
 constexpr Insertion kScramble[] = {{3, 'V'}, {7, 'k'}};
 
 // The platform's user id is among them because the account is named after it.
-constexpr const char* kSecretKeys[] = {"account",    "uid",        "pwd",    "repwd",
-                                       "session_id", "secure_key", "cardno", "cardpwd"};
+constexpr const char* kSecretKeys[] = {"account",  "uid",        "user_name",  "pwd",    "repwd",
+                                       "user_pwd", "session_id", "secure_key", "cardno", "cardpwd"};
 
 std::string oneLine(const Json::Value& value) {
     Json::StreamWriterBuilder writer;
     writer["indentation"] = "";
     writer["emitUTF8"] = true;
     return Json::writeString(writer, value);
+}
+
+// At any depth, because screens log whole answers, and a player block has an "account" and a "pwd".
+void maskSecrets(Json::Value& value) {
+    for (const char* key : kSecretKeys) {
+        if (value.isObject() && value.isMember(key)) value[key] = "***";
+    }
+    for (Json::Value& inner : value) maskSecrets(inner);
 }
 
 }  // namespace
@@ -42,9 +50,7 @@ std::string scramble(std::string_view text) {
 }
 
 std::string forLog(Json::Value request) {
-    for (const char* key : kSecretKeys) {
-        if (request.isObject() && request.isMember(key)) request[key] = "***";
-    }
+    maskSecrets(request);
     return oneLine(request);
 }
 
