@@ -1,3 +1,4 @@
+#include "ExploreGauges.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
@@ -42,6 +43,34 @@ TEST_F(RefillJourney, RestorersAreUsedLargestFirstAndThenBought) {
     EXPECT_FALSE(shows("您没有体力了"));
     EXPECT_EQ(gameData.playerData.phy_strength, before.phy_strength + 160);
     EXPECT_EQ(gameData.playerData.ingot, before.ingot - 50);
+}
+
+TEST_F(RefillJourney, AnExhaustedExplorerUsesOneRefillAndBuysAnother) {
+    editAccount([](Account& account) {
+        account.exploration = {.stage = 2201};
+        account.stamina.value = 0;
+        account.items = {{.id = 71, .kind = ITEM_PHY_A, .count = 1}};
+    });
+    loginAs();
+    press("探险按钮1");
+    press("探险按钮文字");
+    expect("您没有体力了");
+    press(kUse);
+    expect("提示-使用成功");
+    wait(2);
+    const int refilled = account().stamina.value;
+    EXPECT_GT(refilled, 0);
+    EXPECT_TRUE(shows(Target(std::to_string(refilled)).exactly()));
+    EXPECT_GT(exploreGauges.phypro.lock()->percent(), 0);
+    EXPECT_EQ(sent("10019"), 0u);
+
+    gameData.playerData.phy_strength = 0;
+    press("探险按钮文字");
+    expect("请购买体力回复水");
+    press(kBuy);
+    EXPECT_GT(gameData.playerData.phy_strength, refilled);
+    press("探险按钮文字");
+    EXPECT_EQ(sent("10019"), 1u);
 }
 
 TEST_F(RefillJourney, CoinsCostWhatTheDialogSays) {

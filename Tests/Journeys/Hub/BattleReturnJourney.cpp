@@ -78,6 +78,7 @@ TEST_F(BattleReturnJourney, TheStageCompletePanelOffersThreeWaysOn) {
     for (const auto& way : ways) {
         beatStageBoss();
         expect("桃花溪 - 落英林");
+        snap("stage-complete");
         EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE_AREAS));
         press(way.button);
         EXPECT_FALSE(shows(kPanel));

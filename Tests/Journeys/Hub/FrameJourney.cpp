@@ -72,6 +72,7 @@ TEST_F(FrameJourney, MaxIsDecidedWhenTheHubIsBuilt) {
     expect("MAX");
     tap(200, 870);
     expect("基本信息");
+    snap("profile");
     EXPECT_EQ(count("MAX"), 2);
 }
 
@@ -85,6 +86,7 @@ TEST_F(FrameJourney, TheLevelUpScreenClosesByATapAfterItsEntranceOrByItself) {
     EXPECT_TRUE(shows(kLevelUp));
     EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
     wait(2.3);
+    snap("level-up");
     tap(281, 217);
     EXPECT_FALSE(shows(kLevelUp));
 
@@ -113,6 +115,7 @@ TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
     // The day's reward dialog opens too, and must not block the page's button.
     skipTime(std::chrono::hours(24));
     openHubWithPage();
+    snap("activity-page");
     tap(320, 110);
     EXPECT_TRUE(account().events.sawActivityPage);
     EXPECT_FALSE(gameData.sysData.show_web);

@@ -60,6 +60,7 @@ TEST_F(HomeMapJourney, BadgesCloseRanks) {
 
     gameData.new_chat = gameData.new_boss = gameData.new_ddr = true;
     EXPECT_THAT(places(), ElementsAre(Point(70, 734), Point(180, 720), Point(290, 734), Point(400, 724)));
+    snap("home-map");
 
     gameData.new_chat = gameData.new_boss = false;
     for (const auto& task : gameData.taskList) task->state = TASK_NOT_DONE;

@@ -47,6 +47,7 @@ TEST_F(NewPlayerJourney, RegistersAndIsBackAfterARestart) {
 
     press("注册-进入按钮");
     dismiss("请输入昵称");
+    snap("nickname");
     for (const char* forbidden : {"管理员", "GM"}) {
         submit(forbidden);
         dismiss("昵称存在非法字符");
@@ -77,6 +78,7 @@ TEST_F(NewPlayerJourney, TheStoryRunsToTheHeroChoiceByItself) {
         EXPECT_FALSE(shows("选人确定按钮"));
         wait(second - std::exchange(now, second));
         EXPECT_TRUE(shows(picture)) << picture;
+        snap("story-" + std::to_string(static_cast<int>(second)));
     }
     EXPECT_EQ(audio::currentMusic(), "m_fight.mp3");
     EXPECT_EQ(audio::musicVolume(), 1);

@@ -98,7 +98,7 @@ void BossPkReadyView::addButtons() {
     menu->add(button("战斗记录按钮1.png", "战斗记录按钮2.png", {this, &BossPkReadyView::showFirendNote}),
               kRecordsAt);
     menu->add(button("组合按钮1.png", "组合按钮2.png", {this, &BossPkReadyView::chooseGroup}), kGroupsAt);
-    menu->add(GaugeButton::create({}), kStartAt);
+    menu->add(GaugeButton::getMainBtn({}), kStartAt);
     for (int slot = 0; slot < kBossTeamSize; ++slot) {
         menu->add(button("icon_frame_default.png", {this, &BossPkReadyView::chooseHeros}), slotAt(slot));
     }

@@ -9,6 +9,7 @@
 #include "GameData.h"
 #include "RowContent.h"
 #include "Sheets.h"
+#include "SlotWord.h"
 #include "Widgets.h"
 
 namespace vaskor {

@@ -13,6 +13,7 @@
 #include "MessageBox.h"
 #include "PagedListView.h"
 #include "Sheets.h"
+#include "SlotWord.h"
 #include "WayBack.h"
 #include "Widgets.h"
 #include "cardDetailView.h"

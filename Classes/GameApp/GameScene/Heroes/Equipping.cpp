@@ -6,11 +6,6 @@
 
 namespace vaskor {
 
-std::string slotWord(int slot) {
-    constexpr const char* kWords[] = {"武器", "防具", "坐骑", "秘笈"};
-    return slot >= 0 && slot < std::ssize(kWords) ? kWords[slot] : "";
-}
-
 std::shared_ptr<HeroData> wearerOf(const EquipData& piece) {
     if (piece.id == 0) return nullptr;
     const auto wearer = std::ranges::find_if(

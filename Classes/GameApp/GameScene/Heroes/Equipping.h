@@ -9,9 +9,6 @@ namespace vaskor {
 struct EquipData;
 struct HeroData;
 
-// "武器", "防具", "坐骑" or "秘笈"; empty for a number that is no EquipSlot.
-std::string slotWord(int slot);
-
 // The player's hero that wears the piece, or null.
 std::shared_ptr<HeroData> wearerOf(const EquipData& piece);
 

@@ -35,12 +35,12 @@ void ActivityPage::onEnter() {
     const std::string address =
         fmt::format("{}&w={:.0f}&h={:.0f}", gameData.sysData.url, kDesignSize.width, kDesignSize.height);
     logLine(address);
-    webView_.showWebView(address, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
+    webView.showWebView(address, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
 }
 
 void ActivityPage::onExit() {
     GLModeLayer::onExit();
-    webView_.removeWebView();
+    webView.removeWebView();
 }
 
 void ActivityPage::CloseWeb() {

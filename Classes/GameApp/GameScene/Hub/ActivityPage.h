@@ -20,7 +20,7 @@ private:
     void CloseWeb();
 
     Callback<> onRead_;
-    QMWebView webView_;
+    QMWebView webView;
 };
 
 }  // namespace vaskor

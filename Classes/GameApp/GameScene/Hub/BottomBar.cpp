@@ -29,23 +29,23 @@ constexpr Tab kTabsAfterMain[] = {
 
 }  // namespace
 
-BottomBar::BottomBar(Node& hub, const Handler& onTab) : belowMenu_(addMenu(hub, kMenuZ)) {
-    downbg_ = hub.add(picture("大底框下.png"), {.at = kFrameAt, .z = kFrameZ, .anchor = kLowerCentre});
-    newicon_ = hub.add(picture("新提示.png"), kNewIconAt, kMenuZ);
-    newicon_->run(blinking(0.6f, 0.3f));
+BottomBar::BottomBar(Node& hub, const Handler& onTab) : belowMenu(addMenu(hub, kMenuZ)) {
+    downbg = hub.add(picture("大底框下.png"), {.at = kFrameAt, .z = kFrameZ, .anchor = kLowerCentre});
+    newicon = hub.add(picture("新提示.png"), kNewIconAt, kMenuZ);
+    newicon->run(blinking(0.6f, 0.3f));
 
     // Where two tabs overlap, the earlier one takes the tap.
     const auto addTab = [&](const Tab& tab) {
-        belowMenu_->add(button(tab.art, onTab), {.at = tab.at, .tag = tab.viewId});
+        belowMenu->add(button(tab.art, onTab), {.at = tab.at, .tag = tab.viewId});
     };
     addTab(kTeamTab);
-    mainButton_ = belowMenu_->add(GaugeButton::create(onTab), {.at = kMainButtonAt, .tag = VIEW_MAIN});
+    mainButton_ = belowMenu->add(GaugeButton::getMainBtn(onTab), {.at = kMainButtonAt, .tag = VIEW_MAIN});
     for (const Tab& tab : kTabsAfterMain) addTab(tab);
 }
 
 void BottomBar::setVisible(bool visible) {
-    belowMenu_->setVisible(visible);
-    downbg_->setVisible(visible);
+    belowMenu->setVisible(visible);
+    downbg->setVisible(visible);
     setNewIconVisible(visible && gameData.new_friend);
 }
 
@@ -55,7 +55,7 @@ void BottomBar::refresh() {
 
 void BottomBar::updateNewIcon() {
     const bool news = gameData.new_friend || gameData.new_stone || gameData.new_phy;
-    setNewIconVisible(news && belowMenu_->visible());
+    setNewIconVisible(news && belowMenu->visible());
 }
 
 }  // namespace vaskor

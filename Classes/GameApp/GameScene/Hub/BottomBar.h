@@ -14,18 +14,18 @@ public:
 
     // Of the news that the badge stands for, only a friend request shows at once.
     void setVisible(bool visible);
-    void setEnabled(bool enabled) { belowMenu_->setEnabled(enabled); }
+    void setEnabled(bool enabled) { belowMenu->setEnabled(enabled); }
     // Shows the player record in the gauges.
     void refresh();
 
-    void setNewIconVisible(bool visible) { newicon_->setVisible(visible); }
+    void setNewIconVisible(bool visible) { newicon->setVisible(visible); }
     // Shows the badge while the bar shows and a friend request, a stone or a stamina gift waits.
     void updateNewIcon();
 
 private:
-    Ref<Menu> belowMenu_;
-    Ref<Sprite> downbg_;
-    Ref<Sprite> newicon_;
+    Ref<Menu> belowMenu;
+    Ref<Sprite> downbg;
+    Ref<Sprite> newicon;
     Ref<GaugeButton> mainButton_;
 };
 

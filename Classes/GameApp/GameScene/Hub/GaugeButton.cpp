@@ -31,7 +31,7 @@ std::string limitText(int limit) {
 
 }  // namespace
 
-Ref<GaugeButton> GaugeButton::create(Handler handler) {
+Ref<GaugeButton> GaugeButton::getMainBtn(Handler handler) {
     GLRes::loadRes("res.explore.rzp");
     GLRes::loadPlist("res.explore.plist", "res.explore.png");
     GLRes::loadRes("res.main.rzp");

@@ -12,7 +12,7 @@ constexpr float kGaugeSeconds = 0.1f;
 
 class GaugeButton : public MenuItem {
 public:
-    static Ref<GaugeButton> create(Handler handler);
+    static Ref<GaugeButton> getMainBtn(Handler handler);
 
     // Moves the gauges and the numbers to the values of the player record.
     void refresh();

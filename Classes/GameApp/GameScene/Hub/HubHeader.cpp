@@ -45,16 +45,16 @@ HubHeader::HubHeader(Node& hub, Handler onProfile, Handler onSystem) {
     hub.add(frame, top);
 
     const auto upMenu = addMenu(hub, kMenuZ);
-    upbg_ = upMenu->add(button(kFrame, std::move(onProfile)), {kProfileButtonX, top.y}, 2);
-    upbg_->setEnabled(false);
-    upbg_->setOpacity(0);
-    systemBtn_ = upMenu->add(button("首页-系统按钮1.png", "首页-系统按钮2.png", std::move(onSystem)),
-                             {.at = kSystemButtonAt, .z = 6, .tag = VIEW_SYSTEM});
+    upbg = upMenu->add(button(kFrame, std::move(onProfile)), {kProfileButtonX, top.y}, 2);
+    upbg->setEnabled(false);
+    upbg->setOpacity(0);
+    systemBtn = upMenu->add(button("首页-系统按钮1.png", "首页-系统按钮2.png", std::move(onSystem)),
+                            {.at = kSystemButtonAt, .z = 6, .tag = VIEW_SYSTEM});
 
     const auto panel = hub.add(make<Node>(), {.at = top, .z = kPanelZ, .anchor = kCentred});
     panel->setSize(frame->size());
     addPlayerValues(*panel);
-    noticeLine_ = panel->add(make<NoticeLine>());
+    noti = panel->add(make<NoticeLine>());
     panel->add(picture("公告遮罩.png"), kNoticeMaskAt);
 }
 
@@ -66,24 +66,24 @@ void HubHeader::addPlayerValues(Node& panel) {
     const bool atTop = player.level >= kTopLevel;
 
     panel.add(label(player.name, 27), {.at = kNameAt, .z = kValueZ, .anchor = kLowerLeft});
-    expBar_ =
+    outNode1 =
         panel.add(progressBar("经验槽.png", percentOf(player.exp, player.exp_limit)), kExpBarAt, kValueZ);
     if (atTop) panel.add(bitmapLabel("MAX"), {.at = kMaxAt, .z = kValueZ, .scale = 0.8f});
-    levelLabel_ = panel.add(bitmapLabel(levelText(player.level), "levelfont.fnt"),
-                            {.at = kLevelAt, .z = kValueZ, .anchor = kMiddleRight});
-    ingotLabel_ = money(player.ingot, kIngotsAt);
-    coinLabel_ = money(player.coin, kCoinsAt);
-    expLabel_ = panel.add(GLBMFont::create(player.exp, kNumberFont, player.exp_limit),
-                          {.at = kExpAt, .z = kValueZ, .anchor = kCentred, .scale = 0.8f, .visible = !atTop});
+    levelLabel = panel.add(bitmapLabel(levelText(player.level), "levelfont.fnt"),
+                           {.at = kLevelAt, .z = kValueZ, .anchor = kMiddleRight});
+    ingotLabel = money(player.ingot, kIngotsAt);
+    coinLabel = money(player.coin, kCoinsAt);
+    explabel = panel.add(GLBMFont::create(player.exp, kNumberFont, player.exp_limit),
+                         {.at = kExpAt, .z = kValueZ, .anchor = kCentred, .scale = 0.8f, .visible = !atTop});
 }
 
 void HubHeader::refresh() {
     const PlayerData& player = gameData.playerData;
-    coinLabel_->setString(player.coin);
-    levelLabel_->setText(levelText(player.level));
-    ingotLabel_->setString(player.ingot);
-    expLabel_->setString(player.exp, player.exp_limit);
-    expBar_->run(act::progressTo(kExpBarSeconds, percentOf(player.exp, player.exp_limit)));
+    coinLabel->setString(player.coin);
+    levelLabel->setText(levelText(player.level));
+    ingotLabel->setString(player.ingot);
+    explabel->setString(player.exp, player.exp_limit);
+    outNode1->run(act::progressTo(kExpBarSeconds, percentOf(player.exp, player.exp_limit)));
 }
 
 }  // namespace vaskor

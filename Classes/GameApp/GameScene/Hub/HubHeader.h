@@ -20,21 +20,21 @@ public:
     void refresh();
 
     // Unseen, over the player's values; it starts disabled.
-    MenuItem& profileButton() { return *upbg_; }
-    MenuItem& systemButton() { return *systemBtn_; }
-    NoticeLine& noticeLine() { return *noticeLine_; }
+    MenuItem& profileButton() { return *upbg; }
+    MenuItem& systemButton() { return *systemBtn; }
+    NoticeLine& noticeLine() { return *noti; }
 
 private:
     void addPlayerValues(Node& panel);
 
-    Ref<MenuItem> upbg_;
-    Ref<MenuItem> systemBtn_;
-    Ref<NoticeLine> noticeLine_;
-    Ref<BitmapLabel> levelLabel_;
-    Ref<GLBMFont> ingotLabel_;
-    Ref<GLBMFont> coinLabel_;
-    Ref<GLBMFont> expLabel_;
-    Ref<ProgressBar> expBar_;
+    Ref<MenuItem> upbg;
+    Ref<MenuItem> systemBtn;
+    Ref<NoticeLine> noti;
+    Ref<BitmapLabel> levelLabel;
+    Ref<GLBMFont> ingotLabel;
+    Ref<GLBMFont> coinLabel;
+    Ref<GLBMFont> explabel;
+    Ref<ProgressBar> outNode1;
 };
 
 }  // namespace vaskor

@@ -51,6 +51,10 @@ Ref<Sprite> spokesman() {
     return sprite;
 }
 
+void DelayShowFinCanClose() {
+    MainFrameScene::upgradeShowFin = true;
+}
+
 void closeAll() {
     upgradeLayer.removeAllChildren();
     GLRes::unloadTexture(kBackground);
@@ -75,10 +79,9 @@ void LevelUpScreen::show() {
 
 Ref<MenuItem> LevelUpScreen::addBackground() {
     auto background = addSubMenu(10)->add(button(kBackground, &UpgradeViewFin), kBackgroundStart);
-    background->run(
-        act::sequence({act::scaleTo(0.001f, 0.1f), act::place(kScreenCentre), act::scaleTo(0.2f, 1.1f),
-                       act::scaleTo(0.1f, 1), act::delay(kSecondsBeforeClosable),
-                       act::call([] { MainFrameScene::upgradeShowFin = true; })}));
+    background->run(act::sequence({act::scaleTo(0.001f, 0.1f), act::place(kScreenCentre),
+                                   act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1),
+                                   act::delay(kSecondsBeforeClosable), act::call(&DelayShowFinCanClose)}));
     return background;
 }
 

@@ -54,7 +54,7 @@ struct Cloud {
 };
 
 // From the back to the front.
-constexpr Cloud kClouds[] = {{"浮云2.png", 750, 200, 18}, {"浮云1.png", 710, 0, 10}};
+constexpr Cloud fuyun[] = {{"浮云2.png", 750, 200, 18}, {"浮云1.png", 710, 0, 10}};
 
 Ref<Sprite> animatedBadge(const std::string& prefix, std::span<const int> frames, float secondsPerFrame) {
     auto face = picture(prefix + "1.png");
@@ -63,7 +63,15 @@ Ref<Sprite> animatedBadge(const std::string& prefix, std::span<const int> frames
     return face;
 }
 
-Ref<Sprite> gateBadge() {
+Ref<Sprite> getbossbutton() {
+    return animatedBadge("地图-全服BOSS", kBossFrames, 0.1f);
+}
+
+Ref<Sprite> getchatbutton() {
+    return animatedBadge("地图-新消息", kChatFrames, 0.08f);
+}
+
+Ref<Sprite> getdimenbutton() {
     auto face = picture("地图-次元之门文字.png");
     face->add(picture("地图-次元之门.png"), kGateSwirlAt, -1)->run(act::forever(act::rotateBy(2, 360)));
     return face;
@@ -150,21 +158,21 @@ void MainView::addButtons() {
 
     addPlace(kBattlefield);
     taskButton = addBadge(VIEW_TASKS, taskBadgeFace());
-    bossButton = addBadge(MAIN_BUTTON_WORLD_BOSS, animatedBadge("地图-全服BOSS", kBossFrames, 0.1f));
-    chatButton = addBadge(MAIN_BUTTON_CHAT, animatedBadge("地图-新消息", kChatFrames, 0.08f));
-    dimenButton = addBadge(MAIN_BUTTON_GATE, gateBadge());
+    bossButton = addBadge(MAIN_BUTTON_WORLD_BOSS, getbossbutton());
+    chatButton = addBadge(MAIN_BUTTON_CHAT, getchatbutton());
+    dimenButton = addBadge(MAIN_BUTTON_GATE, getdimenbutton());
     for (const Place& place : kPlacesOverBadges) addPlace(place);
 }
 
 void MainView::addClouds() {
-    for (const Cloud& cloud : kClouds) {
+    for (const Cloud& cloud : fuyun) {
         const auto sprite = addCloud(*this, cloud);
         sprite->run(act::forever(crossing(cloud, *sprite)));
     }
 }
 
 void MainView::palyFuyun() {
-    const Cloud cloud{kClouds[randomInt(0, 1)].picture, static_cast<float>(randomInt(700, 729)), 0,
+    const Cloud cloud{fuyun[randomInt(0, 1)].picture, static_cast<float>(randomInt(700, 729)), 0,
                       static_cast<float>(randomInt(8, 10))};
     const auto sprite = addCloud(*this, cloud);
     sprite->run(act::sequence({crossing(cloud, *sprite), act::remove()}));

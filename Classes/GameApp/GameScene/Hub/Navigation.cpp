@@ -13,6 +13,10 @@
 namespace vaskor {
 namespace {
 
+// These stand on the hub itself, above the content layer, and would hide the recharge screen.
+constexpr int kScreensOverContent[] = {VIEW_EQUIP_DETAIL, VIEW_HERO_UPGRADE, VIEW_HERO_EVOLVE,
+                                       VIEW_HERO_DETAIL};
+
 void open(int viewId) {
     MainFrameScene::setContentVIew(Routes::create(viewId));
 }
@@ -85,7 +89,9 @@ void MainFrameScene::tostoreview() {
 }
 
 void MainFrameScene::getStorCredit(int returnViewId) {
+    for (const int viewId : kScreensOverContent) _MainFrameView.removeChildByTag(viewId);
     viewLayer.removeAllChildren();
+    setbelowMenuEnabled(true);
     viewLayer.add(Routes::createRecharge(returnViewId));
 }
 

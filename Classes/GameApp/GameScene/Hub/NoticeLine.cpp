@@ -59,8 +59,8 @@ void NoticeLine::scrollNotiTimer() {
 std::string NoticeLine::nextNotice() {
     const auto& notices = gameData.notiList;
     if (notices.empty()) return {};
-    if (++noticeIndex_ >= std::ssize(notices)) noticeIndex_ = 0;
-    return notices[noticeIndex_]->title;
+    if (++noticeIndex >= std::ssize(notices)) noticeIndex = 0;
+    return notices[noticeIndex]->title;
 }
 
 }  // namespace vaskor

@@ -17,7 +17,7 @@ private:
     std::string nextNotice();
 
     Callback<> onTurn_;
-    int noticeIndex_ = -1;
+    int noticeIndex = -1;
 };
 
 }  // namespace vaskor

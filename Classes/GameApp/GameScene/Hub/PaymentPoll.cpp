@@ -24,13 +24,13 @@ void PaymentPoll::start() {
 
 void PaymentPoll::alipayReturnBackTimer() {
     if (!viewLayer.childByTag(VIEW_RECHARGE)) viewLayer.add(Routes::createRecharge(0));
-    payCheckCount_ = 0;
+    payCheckCount = 0;
     hub_.schedule(kCheckTimer, kCheckSeconds, [this] { checkPayOrder(); });
 }
 
 void PaymentPoll::checkPayOrder() {
-    if (++payCheckCount_ == kMaxChecks) hub_.unschedule(kCheckTimer);
-    log("check {}", payCheckCount_);
+    if (++payCheckCount == kMaxChecks) hub_.unschedule(kCheckTimer);
+    log("check {}", payCheckCount);
     DataRobot::shareDataRobot().CheckPayOrder(
         {&hub_, [this](const Answer& answer) { checkPayOrderFinish(answer); }});
 }

@@ -22,7 +22,7 @@ private:
     void checkPayOrderFinish(const Answer& answer);
 
     Node& hub_;
-    int payCheckCount_ = 0;
+    int payCheckCount = 0;
 };
 
 }  // namespace vaskor

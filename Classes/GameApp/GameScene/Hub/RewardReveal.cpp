@@ -10,6 +10,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "MainFrameScene.h"
+#include "SlotWord.h"
 #include "Widgets.h"
 #include "ZOrders.h"
 
@@ -85,9 +86,6 @@ constexpr KindWords kKindWords[] = {
     {REVEAL_BOOK, "秘笈", "获得秘笈大字.png"},
 };
 
-// By EquipSlot.
-constexpr const char* kSlotWords[] = {"武器", "防具", "坐骑", "秘笈"};
-
 constexpr std::pair<const char*, const char*> kBonusCaptions[] = {
     {"s_hp", "生命值文字.png"},  {"s_attack", "攻击力文字.png"},   {"s_avoid", "回避率文字.png"},
     {"s_hit", "命中率文字.png"}, {"s_knocking", "暴击率文字.png"},
@@ -135,9 +133,7 @@ void addEquipment(Node& frame, JsonView reward) {
     frame.add(picture("获得装备描述.png"), kEquipmentPanelAt, kContentZ);
     frame.add(equipmentIcon(reward), {.at = kEquipmentIconAt, .z = kContentZ, .scale = 1.3f});
     frame.add(shadowLabel(reward["equip_name"].text(), 30, kEquipmentNameColor), kEquipmentNameAt, kContentZ);
-    if (const int slot = reward["equip_type"].integer(); slot >= 0 && slot < std::ssize(kSlotWords)) {
-        frame.add(shadowLabel(kSlotWords[slot], 23), kSlotAt, kContentZ);
-    }
+    frame.add(shadowLabel(slotWord(reward["equip_type"].integer()), 23), kSlotAt, kContentZ);
     addBonuses(frame, reward);
     const std::string intro = gameData.findEquipRow(reward["equip_id"].integer())["intro"].text();
     frame.add(shadowLabel(intro, 25, kEquipmentIntroBox, kWhite, kLowerLeft), kEquipmentIntroAt, kContentZ);
@@ -167,6 +163,10 @@ void addContent(Node& frame, int kind, JsonView reward) {
     if (kind == REVEAL_CARD) return Reveal::addHero(frame, reward);
     if (kind == REVEAL_EQUIPMENT) return addEquipment(frame, reward);
     Reveal::addBriefForm(frame, kind, reward);
+}
+
+void DelayMainShowEquFinCanClose() {
+    MainFrameScene::upgradeShowFin = true;
 }
 
 void loadPacks() {
@@ -233,7 +233,7 @@ void MainFrameScene::mainShowequ(int kind, JsonView rewards) {
         _MainFrameView.add(make<GLModeLayer>(), {.z = Z_REWARD_REVEAL, .tag = DIALOG_REWARD_REVEAL});
     const auto frame = Reveal::openFrame(*modal, &EquViewFin);
     upgradeShowFin = false;
-    frame->after(springOpen().duration() + kPauseSeconds, [] { upgradeShowFin = true; });
+    frame->after(springOpen().duration() + kPauseSeconds, &DelayMainShowEquFinCanClose);
 
     Reveal::addCaption(*frame, kind);
     if (!rewards.empty()) addContent(*frame, kind, rewards[0]);

@@ -20,12 +20,12 @@ std::string guidePage() {
 
 void SystemPageView::showWebPage(const std::string& title, const std::string& address) {
     createInfo(title, backTo(VIEW_SYSTEM));
-    webView_.showWebView(address, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
+    webView.showWebView(address, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
 }
 
 void SystemPageView::onExit() {
     GlobalView::onExit();
-    webView_.removeWebView();
+    webView.removeWebView();
 }
 
 bool systemHelpView::GetIn() {

@@ -18,7 +18,7 @@ protected:
     void showWebPage(const std::string& title, const std::string& address);
 
 private:
-    QMWebView webView_;
+    QMWebView webView;
 };
 
 class systemHelpView : public SystemPageView {

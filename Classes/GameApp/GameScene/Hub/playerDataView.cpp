@@ -92,8 +92,8 @@ void playerDataView::addPlayerValues(Node& frame) {
     frame.add(label(player.name, 30), kNameAt, kTextZ);
     frame.add(bitmapLabel(std::to_string(player.level)), number(kLevelAt));
     frame.add(bitmapLabel(std::to_string(std::int64_t{player.id} + PLAYER_ID_SHOWN_OFFSET)), number(kIdAt));
-    ingotLabel_ = frame.add(GLBMFont::create(player.ingot, kNumberFont), number(kIngotsAt));
-    coinLabel_ = frame.add(GLBMFont::create(player.coin, kNumberFont), number(kCoinsAt));
+    ingotLabel = frame.add(GLBMFont::create(player.ingot, kNumberFont), number(kIngotsAt));
+    coinLabel = frame.add(GLBMFont::create(player.coin, kNumberFont), number(kCoinsAt));
     if (player.level >= kTopLevel) {
         frame.add(bitmapLabel("MAX"), {.at = kExpAt, .z = 2, .scale = 0.8f});
     } else {
@@ -135,8 +135,8 @@ void playerDataView::addButtons(GLModeLayer& modal) {
 }
 
 void playerDataView::updateData() {
-    coinLabel_->setString(gameData.playerData.coin);
-    ingotLabel_->setString(gameData.playerData.ingot);
+    coinLabel->setString(gameData.playerData.coin);
+    ingotLabel->setString(gameData.playerData.ingot);
     warWill_.update();
     stamina_.update();
 }

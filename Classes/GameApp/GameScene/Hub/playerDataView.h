@@ -40,8 +40,8 @@ private:
     void addButtons(GLModeLayer& modal);
     void PlayerDataClicked(Node& sender);
 
-    Ref<GLBMFont> ingotLabel_;
-    Ref<GLBMFont> coinLabel_;
+    Ref<GLBMFont> ingotLabel;
+    Ref<GLBMFont> coinLabel;
     Gauge warWill_;
     Gauge stamina_;
 };
