@@ -38,8 +38,11 @@ Device::Device(Options options, const Surroundings& surroundings) {
     prepareFolders(options);
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device()();
     if (options.server.empty()) {
-        server_ = std::make_unique<sandbox::Server>(sandbox::ServerOptions{
-            .assetsDir = options.assets, .dataDir = options.data, .seed = seed, .clock = surroundings.clock});
+        server_ = std::make_unique<sandbox::Server>(
+            sandbox::ServerOptions{.assetsDir = options.assets,
+                                   .dataDir = surroundings.savesWorld ? options.data : fs::path(),
+                                   .seed = seed,
+                                   .clock = surroundings.clock});
         options.server = server_->url();
     }
     engine::seedRandom(seed);

@@ -23,6 +23,8 @@ public:
         /// The wall clock of both the game and the sandbox server. Empty: the system's.
         std::function<std::time_t()> clock{};
         std::function<void(const std::string& url)> openPage = openInBrowser;
+        /// Whether the sandbox server keeps a save file in the writable directory.
+        bool savesWorld = true;
     };
 
     /// Throws `std::runtime_error`, with one line for the user, when a folder cannot be used.

@@ -50,7 +50,8 @@ Driver::Driver(desktop::Options options) : startTime_(fixedStartTime()) {
     device_ = std::make_unique<desktop::Device>(
         options, desktop::Device::Surroundings{
                      .clock = [this] { return wallClock(); },
-                     .openPage = [this](const std::string& url) { openedPages_.push_back(url); }});
+                     .openPage = [this](const std::string& url) { openedPages_.push_back(url); },
+                     .savesWorld = !temporaryFolder_});
 }
 
 Driver::~Driver() = default;

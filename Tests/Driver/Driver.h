@@ -88,9 +88,10 @@ protected:
     [[noreturn]] virtual void fail(const std::string& reason, Caller caller);
     /// False when the time ran out first.
     bool runUntil(const std::function<bool()>& condition, double seconds);
+    /// Waits, in real time, until the server has answered all that it does not hold back.
+    void awaitTransfers();
 
 private:
-    void awaitTransfers();
     std::time_t wallClock() const;
 
     // The server's threads read the clock.

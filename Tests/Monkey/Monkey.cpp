@@ -1,0 +1,270 @@
+#include "Monkey.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "Belongings.h"
+#include "GameData.h"
+#include "Guide.h"
+#include "Server/Server.h"
+#include "SignIn.h"
+#include "ViewIds.h"
+#include "engine/Assets.h"
+#include "engine/Director.h"
+#include "engine/EditBox.h"
+#include "engine/Workers.h"
+
+namespace monkey {
+
+using namespace engine;
+using namespace vaskor;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kActionsPerRound = 250;
+constexpr std::size_t kJournalLength = 40;
+/// Real seconds without an action, after which SIGALRM ends a game that hangs.
+constexpr unsigned kHangSeconds = 120;
+
+constexpr Rect kWholeScreen{{}, kDesignSize};
+/// A hasty tap leaves no frame before the next action, which so meets the request in flight.
+constexpr float kChanceOfHaste = 0.1f;
+constexpr double kDragSeconds = 0.1;
+
+constexpr const char* kTexts[] = {
+    "小倩",       "abc123456",
+    "18000905",   "18000917",
+    "0",          "-1",
+    " ",          "99999999999999999999",
+    "%s%n{}\"\\", "VASKOR",
+    "a\nb",       "\xff\xe4\xb8",
+    "😀",          "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的一句话"};
+constexpr std::chrono::seconds kAbsences[] = {0s, 5s, 10min, 1h, 3h, 25h};
+
+// The way home. It is long enough to sit through a battle, or through the whole tutorial.
+constexpr int kMostStepsHome = 1500;
+constexpr double kSecondsPerStepHome = 0.3;
+constexpr Point kHomeTabAt{319, 78};
+constexpr Point kBagTabAt{171, 62};
+constexpr const char* kWordsOfLeaving[] = {"返回", "关闭", "取消", "跳过", "进入"};
+
+/// Toasts and effects have ended after this long.
+constexpr double kSecondsToSettle = 3;
+/// The home map's badges and the header's digits come and go.
+constexpr int kNodesThatVary = 30;
+/// The server client is a node, for its timers.
+constexpr int kNodesOutsideScene = 1;
+
+/// What the sandbox says to a request that no client should send.
+constexpr const char* kForbiddenTexts[] = {"未知的命令", "服务器出错了"};
+
+bool leadsAway(const Control& control) {
+    if (control.everywhere) return control.area.contains(kHomeTabAt);
+    return std::ranges::any_of(
+        kWordsOfLeaving, [&](const char* word) { return control.name.find(word) != std::string::npos; });
+}
+
+bool showsOnly(const Survey& survey, int viewId) {
+    return !survey.hasModal() && survey.views() == std::vector{viewId};
+}
+
+}  // namespace
+
+Monkey::Monkey(const desktop::Options& options) : Driver(options), dice_(options.seed.value()) {}
+
+void Monkey::play(int actions) {
+    device().server()->editWorld([&](sandbox::World& world) { world.showNotices = dice_.chance(0.3f); });
+    device().launch();
+    step();
+    while (actions_ < actions) {
+        const int end = std::min(actions, actions_ + kActionsPerRound);
+        while (actions_ < end) act();
+        // Nothing else draws.
+        screenshot();
+        goHome();
+        checkBelongings();
+        checkNodes();
+    }
+    device().quit();
+    if (Node::liveCount() > 0) fail(fmt::format("{} nodes outlive the game", Node::liveCount()), {});
+}
+
+Survey Monkey::look() {
+    Survey survey;
+    viewsSeenLast_ = survey.views();
+    reached_.insert(survey.views().begin(), survey.views().end());
+    if (survey.hasModal()) checkScreen();
+    if (!assets::missing().empty())
+        fail(fmt::format("missing assets: {}", fmt::join(assets::missing(), " ")), {});
+    return survey;
+}
+
+void Monkey::record(const std::string& action) {
+    alarm(kHangSeconds);
+    if (journal_.size() == kJournalLength) journal_.pop_front();
+    journal_.push_back(fmt::format("{} [{}] {}", actions_, fmt::join(viewsSeenLast_, " "), action));
+}
+
+// Playing
+
+void Monkey::act() {
+    struct Habit {
+        void (Monkey::*act)();
+        float weight;
+    };
+    static constexpr Habit kHabits[] = {
+        {&Monkey::useControl, 850}, {&Monkey::tapAnywhere, 70},     {&Monkey::dragAnywhere, 30},
+        {&Monkey::linger, 40},      {&Monkey::leaveAndComeBack, 9}, {&Monkey::expireLogin, 1},
+    };
+    std::vector<float> weights;
+    for (const Habit& habit : kHabits) weights.push_back(habit.weight);
+
+    ++actions_;
+    if (EditBox::focused() && dice_.chance(0.8f)) typeSomething();
+    (this->*kHabits[dice_.weighted(weights)].act)();
+}
+
+void Monkey::useControl() {
+    const Survey survey = look();
+    if (survey.controls().empty()) return linger();
+    const Control& control = curiosity_.choose(survey, dice_);
+    // A layer without buttons waits for a tap, or for its show to end.
+    if (survey.hasModal() && std::ranges::none_of(survey.controls(), &Control::modal)) wait(0.3);
+    use(control);
+}
+
+void Monkey::use(const Control& control) {
+    if (control.kind != Control::Kind::Surface) {
+        return touch(dice_.chance(0.7f) ? control.area.centre() : pointIn(control.area), control.name);
+    }
+    const auto spot = [&] {
+        return !control.spots.empty() && dice_.chance(0.5f) ? dice_.oneOf(control.spots)
+                                                            : pointIn(control.area);
+    };
+    const Point from = spot();
+    if (dice_.chance(0.4f)) return touch(from, "");
+    swipe(from, dice_.chance(0.5f) ? spot() : Point{from.x, kDesignSize.height});
+}
+
+void Monkey::tapAnywhere() {
+    touch(pointIn(kWholeScreen), "");
+}
+
+void Monkey::dragAnywhere() {
+    const Point from = pointIn(kWholeScreen);
+    swipe(from, pointIn(kWholeScreen));
+}
+
+void Monkey::typeSomething() {
+    const std::string text = dice_.oneOf(kTexts);
+    record("type " + text);
+    if (dice_.chance(0.7f)) EditBox::focused()->setText("");
+    type(text);
+}
+
+void Monkey::linger() {
+    const float seconds = dice_.between(0.1f, 2);
+    record(fmt::format("wait {:.1f}", seconds));
+    wait(seconds);
+}
+
+void Monkey::leaveAndComeBack() {
+    const std::chrono::seconds absence = dice_.oneOf(kAbsences);
+    record(fmt::format("background for {} s", absence.count()));
+    // Sometimes with a finger on the screen.
+    if (dice_.chance(0.3f)) director().touches().began(pointIn(kWholeScreen));
+    background();
+    skipTime(absence);
+    foreground();
+}
+
+void Monkey::expireLogin() {
+    record("expire the login");
+    device().server()->editWorld([](sandbox::World& world) {
+        for (auto& entry : world.accounts) entry.second.secureKey.clear();
+    });
+}
+
+void Monkey::touch(Point at, const std::string& name) {
+    const bool hasty = dice_.chance(kChanceOfHaste);
+    record(fmt::format("tap {:.0f} {:.0f} {}{}", at.x, at.y, name, hasty ? " (hasty)" : ""));
+    if (!hasty) return tap(at);
+    director().touches().began(at);
+    director().touches().ended(at);
+    // The server has answered, so that the run repeats; the game hears of it in the next frame.
+    awaitTransfers();
+}
+
+void Monkey::swipe(Point from, Point to) {
+    record(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    drag(from, to, kDragSeconds);
+}
+
+Point Monkey::pointIn(const Rect& area) {
+    return {dice_.between(area.left(), area.right()), dice_.between(area.bottom(), area.top())};
+}
+
+// The way home
+
+void Monkey::goHome() {
+    record("-- going home");
+    for (int steps = 0; steps < kMostStepsHome; ++steps) {
+        const Survey survey = look();
+        if (showsOnly(survey, VIEW_MAIN) && !Guide::active() && tabsWork()) return;
+        takeStepHome(survey);
+        wait(kSecondsPerStepHome);
+    }
+    fail("trapped: the home map cannot be reached", {});
+}
+
+// A home map whose bars are dead is no home.
+bool Monkey::tabsWork() {
+    tap(kBagTabAt);
+    if (!showsOnly(look(), VIEW_BAG)) return false;
+    tap(kHomeTabAt);
+    wait(kSecondsToSettle);
+    return showsOnly(look(), VIEW_MAIN);
+}
+
+void Monkey::takeStepHome(const Survey& survey) {
+    if (EditBox::focused()) typeSomething();
+    if (survey.controls().empty() || dice_.chance(0.1f)) return tapAnywhere();
+    std::vector<float> weights;
+    for (const Control& control : survey.controls()) {
+        const bool covered = survey.hasModal() && !control.modal;
+        weights.push_back(covered ? 0.01f : leadsAway(control) ? 30 : 1);
+    }
+    use(survey.controls()[dice_.weighted(weights)]);
+}
+
+// The checks
+
+void Monkey::checkScreen() {
+    const driver::Screen screen;
+    for (const char* text : kForbiddenTexts) {
+        if (screen.find(text)) fail(fmt::format("the server said {}", text), {});
+    }
+}
+
+void Monkey::checkNodes() {
+    const int inScene = Survey::nodesInScene();
+    if (const int outside = Node::liveCount() - inScene; outside > kNodesOutsideScene)
+        fail(fmt::format("{} nodes live outside the scene", outside), {});
+    if (!nodesAtHome_) nodesAtHome_ = inScene;
+    if (inScene > *nodesAtHome_ + kNodesThatVary)
+        fail(fmt::format("the home map has grown from {} to {} nodes", *nodesAtHome_, inScene), {});
+}
+
+void Monkey::checkBelongings() {
+    const Json::Value entry = GLJson::parseJson(driver::fetchEntryAnswer(*this));
+    // That login has ended the game's session, so the game takes over the new one.
+    gameData.secure_key = entry["secure_key"].asString();
+    const auto differences = differencesFromLogin(entry["player_data"]);
+    if (!differences.empty())
+        fail(fmt::format("the client differs from a fresh login:\n  {}", fmt::join(differences, "\n  ")), {});
+}
+
+}  // namespace monkey

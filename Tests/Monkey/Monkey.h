@@ -1,0 +1,61 @@
+// Plays the game at random, in rounds. After each round it finds its way back to the home map by real taps
+// and checks that nothing has leaked, no asset is missing and the client agrees with the server.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <optional>
+#include <set>
+
+#include "Curiosity.h"
+#include "Driver.h"
+
+namespace monkey {
+
+class Monkey : public driver::Driver {
+public:
+    /// `options.seed` must be set; it decides the whole run.
+    explicit Monkey(const desktop::Options& options);
+
+    /// Launches the game and plays. Throws `std::runtime_error` at the first finding.
+    void play(int actions);
+
+    /// The view ids of the screens that have been open.
+    const std::set<int>& reached() const { return reached_; }
+    /// The latest actions, oldest first.
+    const std::deque<std::string>& journal() const { return journal_; }
+
+private:
+    Survey look();
+    void record(const std::string& action);
+
+    void act();
+    void useControl();
+    void use(const Control& control);
+    void tapAnywhere();
+    void dragAnywhere();
+    void typeSomething();
+    void linger();
+    void leaveAndComeBack();
+    void expireLogin();
+    void touch(engine::Point at, const std::string& name);
+    void swipe(engine::Point from, engine::Point to);
+    engine::Point pointIn(const engine::Rect& area);
+
+    void goHome();
+    bool tabsWork();
+    void takeStepHome(const Survey& survey);
+    void checkScreen();
+    void checkNodes();
+    void checkBelongings();
+
+    Dice dice_;
+    Curiosity curiosity_;
+    int actions_ = 0;
+    std::deque<std::string> journal_;
+    std::vector<int> viewsSeenLast_;
+    std::set<int> reached_;
+    std::optional<int> nodesAtHome_;
+};
+
+}  // namespace monkey

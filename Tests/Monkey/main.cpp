@@ -1,0 +1,77 @@
+// vaskor-monkey: plays the game at random and stops at the first thing that is wrong.
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "Monkey.h"
+#include "Server/Server.h"
+#include "engine/Log.h"
+
+// Only a sanitized program has it.
+extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
+
+namespace {
+
+constexpr std::size_t kReportedRequests = 60;
+
+desktop::Options options{.user = "veteran", .seed = 1};
+int actions = 2000;
+const monkey::Monkey* playing = nullptr;
+
+void printLastActions() {
+    if (playing) fmt::print(stderr, "last actions:\n  {}\n", fmt::join(playing->journal(), "\n  "));
+    fmt::print(stderr, "FAILED; to repeat: vaskor-monkey --user {} --seed {} --actions {}\n", options.user,
+               *options.seed, actions);
+}
+
+void reportCrashesAndHangs() {
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(printLastActions);
+    // A sanitizer prints the stack of an illegal access, so the other ends are turned into one.
+    for (const int signal : {SIGABRT, SIGALRM}) std::signal(signal, [](int) { std::raise(SIGSEGV); });
+}
+
+void printFinding(monkey::Monkey& monkey, const char* finding, const std::string& shotFile) {
+    fmt::print(stderr, "finding: {}\n{}\nlast requests:", finding, driver::Screen().describe());
+    const auto requests = monkey.device().server()->requests();
+    for (auto request = requests.end() - std::min(requests.size(), kReportedRequests);
+         request != requests.end(); ++request) {
+        fmt::print(stderr, " {}", request->name);
+    }
+    fmt::print(stderr, "\n");
+    if (!shotFile.empty()) monkey.shot(shotFile);
+    printLastActions();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string shotFile;
+    bool showsLog = false;
+    CLI::App app{"Plays Vaskor at random, without a window, and reports the first fault.", "vaskor-monkey"};
+    app.add_option("--user", options.user, "Any other than \"veteran\" is a new player")
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "Decides the whole run")->default_str("1");
+    app.add_option("--actions", actions, "How long to play")->capture_default_str();
+    app.add_option("--shot", shotFile, "Where to save a screenshot of a finding")->type_name("FILE.png");
+    app.add_flag("--log", showsLog, "Show the game's log");
+    CLI11_PARSE(app, argc, argv);
+
+    if (!showsLog) engine::setLogSink([](std::string_view) {});
+    reportCrashesAndHangs();
+    monkey::Monkey monkey(options);
+    playing = &monkey;
+    int status = EXIT_SUCCESS;
+    try {
+        monkey.play(actions);
+        fmt::print("{} seed {}: {} actions, {} views: {}\n", options.user, *options.seed, actions,
+                   monkey.reached().size(), fmt::join(monkey.reached(), " "));
+    } catch (const std::exception& error) {
+        printFinding(monkey, error.what(), shotFile);
+        status = EXIT_FAILURE;
+    }
+    playing = nullptr;
+    return status;
+}
