@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// A mouse that has been silent for this long stands still.
+constexpr Uint32 kRestMilliseconds = 100;
+
 const std::map<SDL_Keycode, EditBox::Key> kEditingKeys{
     {SDLK_BACKSPACE, EditBox::Key::Backspace}, {SDLK_DELETE, EditBox::Key::Delete},
     {SDLK_LEFT, EditBox::Key::Left},           {SDLK_RIGHT, EditBox::Key::Right},
@@ -34,12 +37,13 @@ void Input::handle(const SDL_Event& event, const Transform& toWindow) {
             if (event.button.button == SDL_BUTTON_LEFT) press(locationOf(event.button));
             break;
         case SDL_MOUSEMOTION:
-            if (touching_) director().touches().moved(locationOf(event.motion));
+            if (!touching_) break;
+            unreportedMotion_ = locationOf(event.motion);
+            lastMotionTime_ = event.motion.timestamp;
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(touching_, false)) {
-                director().touches().ended(locationOf(event.button));
-            }
+            if (event.button.button == SDL_BUTTON_LEFT)
+                release(locationOf(event.button), event.button.timestamp);
             break;
         case SDL_KEYDOWN: handleKey(event.key.keysym); break;
         case SDL_TEXTINPUT:
@@ -59,12 +63,26 @@ void Input::handle(const SDL_Event& event, const Transform& toWindow) {
 
 void Input::press(Point location) {
     cancelTouch();
+    lastMotionTime_.reset();
     // The bars are no part of the game.
     touching_ = Rect{Point{}, kDesignSize}.contains(location);
     if (touching_) director().touches().began(location);
 }
 
+void Input::reportMotion() {
+    if (const auto location = std::exchange(unreportedMotion_, {})) director().touches().moved(*location);
+}
+
+void Input::release(Point location, Uint32 time) {
+    if (!std::exchange(touching_, false)) return;
+    reportMotion();
+    // Without a last move of no length, a list would fly off at the speed that the mouse had before its rest.
+    if (lastMotionTime_ && time - *lastMotionTime_ >= kRestMilliseconds) director().touches().moved(location);
+    director().touches().ended(location);
+}
+
 void Input::cancelTouch() {
+    unreportedMotion_.reset();
     if (std::exchange(touching_, false)) director().touches().cancelled();
 }
 

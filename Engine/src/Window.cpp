@@ -166,6 +166,7 @@ void Window::State::pumpEvents(const Listener& listener) {
         }
         Input::followFocus(toWindow());
     }
+    input.reportMotion();
     Input::followFocus(toWindow());
 }
 

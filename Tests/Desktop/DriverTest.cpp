@@ -126,6 +126,13 @@ TEST_F(ScriptTest, PlaysAndReports) {
     EXPECT_EQ(replies.back()["nodes"], Node::liveCount());
 }
 
+TEST_F(ScriptTest, AGameInTheBackgroundCannotBeTouched) {
+    director().pause();
+    for (const auto& reply : run("tap 1 1\ndrag 1 1 9 9\npress a\ntype a", false)) {
+        EXPECT_EQ(reply["error"], "the game is in the background");
+    }
+}
+
 TEST_F(ScriptTest, ABadCommandIsAnsweredAndTheRestStillRun) {
     for (const std::string bad :
          {"jump", "tap 1", "tap 1 2 3", "wait x", "wait -1", "wait 1e30", "press", "dump all",

@@ -5,9 +5,12 @@
 
 #include <csignal>
 #include <future>
+#include <thread>
 
 #include "Common.h"
+#include "Server/Server.h"
 #include "Shell.h"
+#include "TemporaryFolder.h"
 #include "engine/EditBox.h"
 #include "engine/Window.h"
 
@@ -83,6 +86,34 @@ TEST(RealWindowTest, TakesClicksAndChineseTextAfterAResize) {
     const Outcome outcome = player.get();
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_EQ(submitted, "你好a");
+}
+
+TEST(RealWindowTest, TheGameSignsInByAClickAndEndsCleanly) {
+    using namespace std::chrono_literals;
+    constexpr Point kEnterButtonAt{320, 70};
+
+    const VirtualDisplay display;
+    ASSERT_TRUE(display.ready());
+    const sandbox::Server server({.assetsDir = VASKOR_ASSETS_DIR});
+    const driver::TemporaryFolder data;
+    const std::string command = fmt::format("echo $$; exec '" VASKOR_BINARY_DIR
+                                            "/bin/vaskor' --user veteran --server {} --data '{}' 2>/dev/null",
+                                            server.url(), data.path().string());
+    std::FILE* game = popen(command.c_str(), "r");
+    pid_t process = 0;
+    ASSERT_TRUE(game && std::fscanf(game, "%d", &process) == 1);
+
+    // From outside there is no telling when the button shows, so the player keeps clicking.
+    const auto entered = [&] { return !server.requests("game_in.php").empty(); };
+    for (int second = 0; second < kTimeLimit && !entered(); ++second) {
+        runShell("w=$(xdotool search --name Vaskor) && xdotool windowmove $w 0 0 windowsize $w 800 480 " +
+                 clickAt(kEnterButtonAt));
+        std::this_thread::sleep_for(1s);
+    }
+    kill(process, SIGTERM);
+
+    EXPECT_EQ(pclose(game), 0);
+    EXPECT_TRUE(entered());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "Driver.h"
 #include "engine/Assets.h"
+#include "engine/Director.h"
 
 namespace driver {
 namespace {
@@ -47,19 +48,32 @@ void wait(const Call& call) {
     call.driver.wait(seconds);
 }
 
+/// A game in the background is not on the screen, so nobody could touch it.
+void requireForeground() {
+    if (engine::director().paused()) throw std::runtime_error("the game is in the background");
+}
+
 void tap(const Call& call) {
+    requireForeground();
     const auto [x, y] = call.numbers<2>();
     call.driver.tap(x, y);
 }
 
 void drag(const Call& call) {
+    requireForeground();
     const auto [fromX, fromY, toX, toY] = call.numbers<4>();
     call.driver.drag({fromX, fromY}, {toX, toY});
 }
 
 void press(const Call& call) {
+    requireForeground();
     if (!call.driver.shows(call.argument)) throw std::runtime_error("nothing shows " + call.argument);
     call.driver.press(call.argument);
+}
+
+void type(const Call& call) {
+    requireForeground();
+    call.driver.type(call.argument);
 }
 
 Json::Value toJson(const Shown& shown) {
@@ -95,8 +109,7 @@ constexpr Command kCommands[] = {
     {"press", "TEXT", "taps the topmost text or picture whose name contains TEXT", press},
     {"expect", "TEXT", "runs the clock until such a thing shows, 60 s at most",
      [](const Call& call) { call.driver.expect(call.argument); }},
-    {"type", "TEXT", "types into the focused edit box",
-     [](const Call& call) { call.driver.type(call.argument); }},
+    {"type", "TEXT", "types into the focused edit box", type},
     {"background", "", "sends the game to the background",
      [](const Call& call) { call.driver.background(); }},
     {"foreground", "", "brings it back", [](const Call& call) { call.driver.foreground(); }},
