@@ -7,6 +7,7 @@
 #include "LevelUpScreen.h"
 #include "MainFrameScene.h"
 #include "MainView.h"
+#include "Payload.h"
 #include "Resender.h"
 #include "Shutdown.h"
 
@@ -110,7 +111,7 @@ void BeginnersGuide::requestEnd() {
 }
 
 void BeginnersGuide::overNewPlayerFinish(const Answer& answer) {
-    logLine(answer.json().raw().toStyledString());
+    logLine(Payload::forLog(answer.json().raw()));
     GuideKit::removeLayer();
     if (progress.endResender.handled(answer, {_MainFrameView.get(), &requestEnd})) {
         // Between two attempts a tap on the map would start the steps again.
