@@ -1,5 +1,6 @@
+#include "CatalogueTables.h"
+#include "EquipDetailView.h"
 #include "GrowthTest.h"
-#include "Server/Forms.h"
 
 namespace vaskor {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(EquipmentJourney, ASuitIsCompletedStrengthenedTakenOffAndSold) {
     for (int slot = 1; slot < 4; ++slot) givePiece(kCloudBow + slot);
     editAccount([&](sandbox::Account& account) { account.heroes.front().worn[0] = bow; });
     loginAs();
+    for (const auto& suit : MSuit::shareMSuit().getArray()) suit->add_crit = 3;
     const int formerWearer = account().heroes.front().id;
     openDetail(id);
     for (int slot = 0; slot < 4; ++slot) {
@@ -51,7 +53,7 @@ TEST_F(EquipmentJourney, ASuitIsCompletedStrengthenedTakenOffAndSold) {
     expect("流云弓+");
     EXPECT_EQ(account().coin, coins - 540);
     pressAndSettle("套装切换按钮");
-    EXPECT_TRUE(reads("装备附加生命200点 附加攻击40点附加命中2点"));
+    EXPECT_TRUE(reads("装备附加生命200点 附加攻击40点附加命中2点附加暴击3点"));
     snap("equipment-suit");
 
     pressAndSettle("卸下按钮");
@@ -127,6 +129,8 @@ TEST_F(EquipmentJourney, BelowVip3TheQuickWayLeadsToTheRecharge) {
     expectView(VIEW_RECHARGE);
     EXPECT_FALSE(isOpen(VIEW_EQUIP_DETAIL));
     EXPECT_EQ(sent("10064"), 0u);
+    goBack();
+    EXPECT_TRUE(reads("青铜剑"));
 }
 
 TEST_F(EquipmentJourney, GettingTheSuitLeavesOnlyOnceItsActivityIsFound) {
@@ -143,13 +147,24 @@ TEST_F(EquipmentJourney, GettingTheSuitLeavesOnlyOnceItsActivityIsFound) {
         EXPECT_THAT(views(), testing::ElementsAre(VIEW_BAG_LIST));
     }
 
-    const Json::Value activities =
-        sandbox::object({{"state", true}, {"activity_data", activitiesJson(account())}});
-    server().replaceAnswer("10051", activities.toStyledString());
     press("获取套装");
     expectView(VIEW_ACTIVITY_STAGES);
-    EXPECT_EQ(gameData.activityName, "套装试炼");
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_ACTIVITY_STAGES));
+    EXPECT_TRUE(shows("套装试炼"));
     EXPECT_FALSE(isOpen(VIEW_EQUIP_DETAIL));
+    openBag("道具");
+}
+
+TEST_F(EquipmentJourney, ThePanelOverTheSaleCanSellItsPiece) {
+    givePiece(kSword);
+    loginAs();
+    openBag("出售装备");
+    tapIcon(0);
+    _MainFrameView.childByTag<EquipDetailView>(VIEW_EQUIP_DETAIL)->ConfirmSellEquip();
+    pressAndSettle(Target("确定").exactly());
+    EXPECT_TRUE(account().equipment.empty());
+    EXPECT_FALSE(shows("青铜剑"));
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_EQUIP_SELL));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(EvolutionJourney, EquipmentIsCheckedOnlyAtExactlyTheRequiredLevel) {
     start();
     EXPECT_EQ(sent("10036"), 0u);
     goBack();
-    _MainFrameView.removeChildByTag(VIEW_HERO_DETAIL);
+    goBack();
 
     openEvolution(old);
     EXPECT_FALSE(shows("印章"));

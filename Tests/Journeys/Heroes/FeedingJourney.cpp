@@ -29,11 +29,7 @@ TEST_F(FeedingJourney, FromTheBagAHeroIsFedToTheCapAndEvolves) {
     giveHero(kGreatSoul);
     giveHero(kKeeper);
     loginAs();
-    openBag("英雄");
-    drag({320, 200}, {320, 600}, 1);
-    settle();
-    pressAndSettle(Target("赵云").exactly().within({200, 130, 400, 570}));
-    pressAndSettle("英雄详细-升级按钮");
+    openFeeding(id);
 
     pressAndSettle("筛选按钮");
     EXPECT_EQ(count("勾.png"), 1u);
@@ -149,6 +145,43 @@ TEST_F(FeedingJourney, WithoutATargetOrFoodsNothingHappensAndBackOpensTheBag) {
     pressAndSettle("升级UI-确定按钮");
     EXPECT_TRUE(reads("Lv35"));
     EXPECT_EQ(sent("10011"), 0u);
+}
+
+TEST_F(FeedingJourney, AFullBagAtAStageLeadsToAMealAndBackToThatStageList) {
+    giveHero(kSmallSoul);
+    loginAs();
+    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+    pressAndSettle("战场按钮");
+    tapRow(1);
+    settle();
+    tapRow(1);
+    pressAndSettle(Target("吞食").exactly());
+
+    tapFood(0);
+    EXPECT_EQ(count("勾.png"), 0u) << "there is no target yet";
+    pressAndSettle("技能学习-选择英雄");
+    tapRow(0);
+    settle();
+    tapFood(0);
+    press("升级UI-确定按钮");
+    expect("提示-升级成功");
+    settle();
+    goBack();
+    EXPECT_FALSE(detailIsOpen());
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
+    tapRow(1);
+    expectView(VIEW_ALLY_CHOICE);
+}
+
+TEST_F(FeedingJourney, TheDirectWaySkipsTheDetailInBothDirections) {
+    loginAs();
+    openBag("英雄");
+    expectView<heroView>(VIEW_BAG_LIST)->toheroupgrade(true);
+    tapRow(0);
+    EXPECT_TRUE(isOpen(VIEW_HERO_UPGRADE));
+    goBack();
+    EXPECT_FALSE(detailIsOpen());
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BAG_LIST));
 }
 
 TEST_F(FeedingJourney, ALaterFoodOfLowerRarityPassesAMaterialCard) {

@@ -4,6 +4,7 @@
 #include "BagTest.h"
 #include "Server/Inventory.h"
 #include "cardDetailView.h"
+#include "heroView.h"
 
 namespace vaskor {
 
@@ -34,10 +35,17 @@ protected:
     static Ref<HeroData> hero(int id) { return findById(gameData.heroList, id); }
     static bool isOpen(int viewId) { return _MainFrameView.childByTag(viewId) != nullptr; }
 
-    /// The short cut to a hero's main page, as if from the bag list.
+    /// Through the bag to the main page of a hero on the list's first page.
     void openDetail(int heroId) {
-        viewLayer.removeAllChildren();
-        cardDetailView::openMainPage(hero(heroId));
+        openBag("英雄");
+        const auto& rows = expectView<heroView>(VIEW_BAG_LIST)->listView->rowItems;
+        const Ref<Node> row = *std::ranges::find(rows, heroId, &Node::tag);
+        const auto middle = [&] { return row->toScreen(row->centre()); };
+        for (std::size_t drags = 0; drags < rows.size() && middle().y < 180; ++drags) {
+            drag({320, 200}, {320, 400}, 1);
+            settle();
+        }
+        tap(middle());
         settle();
     }
     void pressAndSettle(const Target& target, driver::Caller caller = {}) {

@@ -71,6 +71,8 @@ TEST_F(SaleJourney, TheHeroSaleSleepsUnderAReadOnlyDetail) {
     EXPECT_TRUE(barReads(1, 400));
     press("首页-系统按钮");
     expectView(VIEW_SYSTEM);
+    press("背包按钮");
+    expectView(VIEW_BAG);
 }
 
 TEST_F(SaleJourney, ALockedHeroIsNeitherForSaleNorFoodEvenAfterARestart) {
@@ -119,7 +121,7 @@ TEST_F(SaleJourney, UnwornEquipmentIsSoldAndItsPictureOpensTheDetailEveryTime) {
     for (int visit = 0; visit < 2; ++visit) {
         tapIcon(0);
         ASSERT_TRUE(_MainFrameView.childByTag(VIEW_EQUIP_DETAIL));
-        _MainFrameView.removeChildByTag(VIEW_EQUIP_DETAIL);
+        goBack();
     }
 
     for (const int place : {2, 1, 0, 1}) tapRow(place);
@@ -163,14 +165,42 @@ TEST_F(SaleJourney, TheWayBackFollowsTheReturnPaths) {
         int saleView, gate, expected;
     };
     loginAs();
-    for (const Case& way :
-         {Case{VIEW_ARENA, 0, VIEW_ARENA}, {VIEW_ARENA, 1, VIEW_GATE_LIST}, {VIEW_MAIN, 0, VIEW_BAG}}) {
+    for (const Case& way : {Case{VIEW_ARENA, 0, VIEW_ARENA},
+                            {VIEW_ARENA, 1, VIEW_GATE_LIST},
+                            {VIEW_ACTIVITY_LIST, 0, VIEW_ACTIVITY_STAGES},
+                            {VIEW_MAIN, 0, VIEW_BAG}}) {
         openBag("出售装备");
         preViewIDForSale = way.saleView;
         preViewIDForCheDimen = way.gate;
         goBack();
         EXPECT_THAT(views(), testing::ElementsAre(way.expected));
     }
+}
+
+TEST_F(SaleJourney, AFullBagOnTheRoadLeadsToTheSaleAndBackToTheRoad) {
+    loginAs();
+    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+    constexpr Point kExploreButton{320, 76};
+    press("探险按钮1");
+    for (const int list : {VIEW_EXPLORE_AREAS, VIEW_EXPLORE_STAGES}) {
+        expectView(list);
+        settle();
+        tapRow(0);
+    }
+    expectView(VIEW_EXPLORE);
+    settle();
+    tap(kExploreButton);
+    press(Target("出售").exactly());
+    settle();
+    tapRow(0);
+    sell();
+    settle();
+    goBack();
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_EXPLORE));
+    EXPECT_FALSE(shows("背包按钮"));
+    tap(kExploreButton);
+    settle();
+    EXPECT_EQ(sent("10019"), 1);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 #include "GLRes.h"
 #include "GameKit.h"
 #include "RowContent.h"
+#include "Sheets.h"
 
 namespace vaskor {
 
 void CardListView::addList(Point at) {
-    GLRes::loadRes("res.bag.rzp");
-    GLRes::loadPlist("res.bag.plist", "res.bag.png");
+    loadSheet("res.bag");
     GLRes::loadRes("res.list.rzp");
     listView = add(PagedListView::create(), at, 1);
     listView->loadRes("res.list.plist", "res.list.png");

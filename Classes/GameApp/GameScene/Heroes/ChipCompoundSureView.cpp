@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "CardSprite.h"
+#include "BadgedCard.h"
 #include "DataRobot.h"
 #include "GameData.h"
 #include "GameKit.h"
@@ -16,8 +16,7 @@ constexpr Point kCardsAt[] = {{181, 470}, {455, 470}};
 constexpr int kOverlayZ = 10;
 
 Ref<Node> fragmentCard(const ChipItem& chip) {
-    const auto card = CardSprite::create(CardFace::of(chip), Point{});
-    card->add(GameKit::getCardLeftDown(chip.uncommon, chip.type, 0), {.z = kOverlayZ, .anchor = kLowerLeft});
+    const auto card = badgedCard(CardFace::of(chip));
     card->add(picture("卡片碎片.png"), card->centre(), kOverlayZ);
     return card;
 }

@@ -124,12 +124,11 @@ void EquipDetailView::getFinish(const Answer& answer) {
     if (activity == gameData.activityList.end()) return MessageBox::ConMsg("", "套装活动尚未开启");
 
     gameData.activityId = (*activity)->id;
-    gameData.activityName = (*activity)->name;
-    viewLayer.removeAllChildren();
+    GetOut();
     _MainFrameView.removeChildByTag(VIEW_HERO_DETAIL);
     _MainFrameView.removeChildByTag(VIEW_HERO_EVOLVE);
     setHubMenusOn(true);
-    goTo(VIEW_ACTIVITY_STAGES);
+    MainFrameScene::toact();
 }
 
 // Selling

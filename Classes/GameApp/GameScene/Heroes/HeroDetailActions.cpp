@@ -30,8 +30,11 @@ void restoreHubMenusFor(int openerTag) {
         case VIEW_LEARN_SKILL_HERO:
         case VIEW_ALLY_CHOICE:
         case VIEW_FRAGMENTS: return setHubMenusOn(true);
+        // These two keep the bottom bar hidden, but the screen that shows it next relies on its being on.
         case VIEW_HERO_SELL:
-        case VIEW_TEAM_BOSS_HEROES: return HubMenus::setUpMenuEnabled(true);
+        case VIEW_TEAM_BOSS_HEROES:
+            HubMenus::setbelowMenuEnabled(true);
+            return HubMenus::setUpMenuEnabled(true);
     }
 }
 

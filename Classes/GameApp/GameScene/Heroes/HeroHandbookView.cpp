@@ -5,6 +5,7 @@
 #include "GLListSprite.h"
 #include "GLRes.h"
 #include "GameData.h"
+#include "HeroPictures.h"
 #include "Paging.h"
 #include "ShowHero.h"
 #include "WayBack.h"
@@ -25,10 +26,6 @@ constexpr Point kEmptyNoticeAt{320, 300};
 // Every icon has a cover that would grey it out. It stays hidden: collected or not, all heroes look alike.
 constexpr Color kCoverColor{0, 0, 0, 128};
 constexpr int kCoverTag = 1000;
-
-Ref<Sprite> elementFrame(const std::string& element) {
-    return picture("列表_" + element + ".png");
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HeroPictures.h"
 #include "HeroUpgradeChooseHero.h"
 #include "PagedListView.h"
 #include "ReturnPaths.h"
@@ -30,10 +31,6 @@ constexpr float kRowHeight = 120;
 constexpr Point kFoodStep{110, 0};
 constexpr int kFoodsPerRow = 5;
 constexpr int kCardZ = 2;
-
-Ref<Sprite> elementFrame(const HeroData& hero) {
-    return picture(fmt::format("列表_{}.png", hero.five_e));
-}
 
 }  // namespace
 
@@ -83,11 +80,7 @@ void HeroUpgradeView::showTargetCard() {
 
 void HeroUpgradeView::addTargetPrompt() {
     loadSheet("res.team");
-    const auto breath = [](float scale, int opacity) {
-        return act::spawn({act::scaleTo(0.6f, scale), act::fadeTo(0.6f, opacity)});
-    };
-    add(picture("技能学习-选择英雄.png"), kCardAt, kCardZ)
-        ->run(act::forever(act::sequence({breath(0.75f, 127), breath(1, 255)})));
+    add(chooseHeroPrompt(), kCardAt, kCardZ);
 }
 
 void HeroUpgradeView::addSlots() {
@@ -122,12 +115,12 @@ void HeroUpgradeView::pullScrollViewDataForHeroUpgrade(PagedListView& list) {
     for (int index = 0; index < std::ssize(foods); ++index) {
         const int column = index % kFoodsPerRow;
         if (column == 0) {
-            const auto row = picture("列表_金.png");
+            const auto row = elementFrame("金");
             row->setPosition(kRowAt);
-            list.addRow(row, elementFrame(*foods[index]));
+            list.addRow(row, elementFrame(foods[index]->five_e));
         }
         const Placement place{.at = kFoodStep * column, .anchor = kLowerLeft};
-        list.rowItems.back()->add(elementFrame(*foods[index]), place);
+        list.rowItems.back()->add(elementFrame(foods[index]->five_e), place);
         listIcons.push_back(list.rowCompanions.back()->add(listIconOf(index), place));
     }
 }
@@ -139,6 +132,13 @@ Ref<GLListSprite> HeroUpgradeView::listIconOf(int index) {
     icon->setTouch(target != nullptr);
     if (target && isSameHero(food, *target)) addCapMark(*icon);
     return icon;
+}
+
+void HeroUpgradeView::refreshScrollView() {
+    // A food that sits in a slot is known by its place in the list.
+    if (!foodList_ || !chosenFoods_.empty()) return;
+    foods = foodsFor(target.get());
+    foodList_->refresh(foods.size());
 }
 
 void HeroUpgradeView::chooseUpgradeHero() {

@@ -35,6 +35,14 @@ public:
     void submitUpgrade();
     void returnSel();
 
+    // Short cuts that no button offers
+
+    void openSureBtn() { confirmButton->setEnabled(true); }
+    void coloseSureBtn() { confirmButton->setEnabled(false); }
+    void upgradePlayFinish() { returnSel(); }
+    // Lists the free heroes anew, unless some are chosen.
+    void refreshScrollView();
+
     Ref<HeroData> target;
     Records<HeroData> foods;                   // in the order shown
     std::vector<Ref<GLListSprite>> listIcons;  // one per food

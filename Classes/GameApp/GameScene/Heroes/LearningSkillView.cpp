@@ -3,13 +3,14 @@
 #include "Answer.h"
 #include "BadgedCard.h"
 #include "DataRobot.h"
-#include "GLRes.h"
 #include "GameData.h"
 #include "GameKit.h"
+#include "HeroPictures.h"
 #include "HubLayers.h"
 #include "LearningSkillChooseHeroView.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "Sheets.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -51,13 +52,6 @@ std::string resetCaption() {
     return fmt::format("技能重置({}元宝)", gameData.sysData.ingot_leader_skill);
 }
 
-Action beckoning() {
-    const auto turnTo = [](float scale, int opacity) {
-        return act::spawn({act::scaleTo(0.6f, scale), act::fadeTo(0.6f, opacity)});
-    };
-    return act::forever(act::sequence({turnTo(0.75f, 127), turnTo(1, 255)}));
-}
-
 Action learnSkillLabelAction() {
     return act::repeat(act::sequence({act::fadeOut(0.1f), act::fadeIn(0.1f)}), 2);
 }
@@ -70,8 +64,7 @@ Ref<LearningSkillView> LearningSkillView::create(const Ref<HeroData>& hero) {
 
 bool LearningSkillView::GetIn() {
     createInfo("技能学习title.png", backTo(VIEW_TEAM));
-    GLRes::loadRes("res.team.rzp");
-    GLRes::loadPlist("res.team.plist", "res.team.png");
+    loadSheet("res.team");
     addPanel();
     addButtons();
     if (skillIsPending()) showPendingSkill();
@@ -96,7 +89,7 @@ void LearningSkillView::addButtons() {
     const auto menu = addMenu(*this, 2);
     const auto card =
         menu->add(button("卡片-底框.png", {this, &LearningSkillView::chooseCard}), kCardButtonAt);
-    if (!hero_) card->add(picture("技能学习-选择英雄.png"), card->centre(), 1)->run(beckoning());
+    if (!hero_) card->add(chooseHeroPrompt(), card->centre(), 1);
 
     learnButton_ = menu->add(button(kLearnButton, {this, &LearningSkillView::submitLeaderSkill}), kLearnAt);
     learnButton_->add(shadowLabel("确定学习", 34), learnButton_->centre(), 6);

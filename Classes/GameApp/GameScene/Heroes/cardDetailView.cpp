@@ -6,10 +6,12 @@
 #include "BadgedCard.h"
 #include "Badges.h"
 #include "EquipmentBonus.h"
+#include "FullPage.h"
 #include "GLRes.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "HubLayers.h"
+#include "Sheets.h"
 #include "Tags.h"
 #include "Widgets.h"
 #include "engine/ScrollView.h"
@@ -17,8 +19,6 @@
 namespace vaskor {
 namespace {
 
-constexpr Point kTitleAt{320, 915};
-constexpr Point kBackAt{90, 915};
 constexpr Point kLockAt{130, 84};
 constexpr Point kUpgradeAt{320, 84};
 constexpr Point kEvolveAt{515, 84};
@@ -91,8 +91,7 @@ cardDetailView::cardDetailView(Ref<HeroData> shownHero, int mode)
 bool cardDetailView::GetIn() {
     createInfo();
     gameData.cardDetailMainPage = true;
-    GLRes::loadRes("res.bag.rzp");
-    GLRes::loadPlist("res.bag.plist", "res.bag.png");
+    loadSheet("res.bag");
     GLRes::loadRes("res.equip.rzp");
 
     const auto content = addFrames();
@@ -113,9 +112,8 @@ void cardDetailView::onEnter() {
 }
 
 Ref<Node> cardDetailView::addFrames() {
-    const auto frame = add(picture("超大框.png"), kScreenCentre);
-    frame->add(picture("英雄详细title.png"), kTitleAt);
-    backButton = addMenu(*this, 2)->add(button(kBackButton, {this, &cardDetailView::returnSel}), kBackAt);
+    addPageFrame(*this, "英雄详细title.png");
+    backButton = addMenu(*this, 2)->add(button(kBackButton, {this, &cardDetailView::returnSel}), kPageBackAt);
     return add(picture("英雄详细UI-内容大框.png"), kScreenCentre, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "heroView.h"
 
+#include <algorithm>
+
 #include "Answer.h"
 #include "DataRobot.h"
 #include "EquipDetailView.h"
@@ -30,6 +32,7 @@ constexpr Point kInTeamMarkAt{450, 35};
 constexpr Color kInTeamColor{10, 255, 0};
 constexpr int kEquipDetailZ = 30;
 constexpr int kItemLimit = 99;
+constexpr int kMaxStars = 5;
 
 }  // namespace
 
@@ -61,11 +64,15 @@ void heroView::setView(int mode) {
     };
     if (mode < 0 || mode >= std::ssize(kListings)) return;
 
-    mode_ = mode;
-    createTitleNameSprite(kListings[mode].title);
+    setTitleName(kListings[mode].title, mode);
     rightButton->setVisible(mode == BAG_LIST_HEROES);
     removeChildByTag(TAG_CHIP_HEADER);
     (this->*kListings[mode].show)();
+}
+
+void heroView::setTitleName(const std::string& title, int mode) {
+    createTitleNameSprite(title);
+    mode_ = mode;
 }
 
 void heroView::MenuItemSel(Node& choice) {
@@ -76,6 +83,15 @@ void heroView::MenuItemSel(Node& choice) {
 void heroView::clickSell() {
     if (mode_ == BAG_LIST_HEROES) goSaleHeroView();
     if (mode_ == BAG_LIST_EQUIPMENT) goSaleEquipView();
+}
+
+Ref<Node> heroView::starSprites(int count) {
+    auto stars = make<Node>();
+    for (int place = 0; place < std::min(count, kMaxStars); ++place) {
+        const auto star = picture("星星.png");
+        stars->add(star, {.at = Point{place * star->width(), 0}, .anchor = kLowerLeft});
+    }
+    return stars;
 }
 
 // Heroes
@@ -187,7 +203,7 @@ void heroView::UserItem(const Property_data& item) {
     if (item.property_id == ITEM_DRAW_TICKET) {
         goTo(VIEW_INGOT_DRAW);
     } else if (item.property_id == ITEM_DIMENSION_KEY) {
-        goTo(VIEW_GATE_LIST);
+        goCheDimen();
     } else {
         DataRobot::shareDataRobot().usestoregood(item.id, {this, &heroView::UserItemFin});
     }

@@ -37,10 +37,14 @@ public:
     void goSaleEquipView() { goTo(VIEW_EQUIP_SELL); }
     // Makes the next hero that is tapped go straight on to feeding.
     void toheroupgrade(bool on) { upgradeAfterDetail_ = on; }
+    // Up to five stars side by side.
+    static Ref<Node> starSprites(int count);
 
     Records<HeroData> heroes;  // in the order shown
 
 private:
+    void setTitleName(const std::string& title, int mode);
+
     void herosList();
     void fillHeroPage(PagedListView& list, int page);
     void setSortScrollViewForhero(int kind) override;
@@ -54,6 +58,7 @@ private:
     void fillItemPage(PagedListView& list, int page);
     void djClick(Node& row);
     void UserItem(const Property_data& item);
+    void goCheDimen() { goTo(VIEW_GATE_LIST); }
     void UserItemFin(const Answer& answer);
 
     int mode_ = BAG_LIST_HEROES;
