@@ -1,8 +1,10 @@
 // `frame`: updating and drawing the busiest frame of a battle, against bare SDL repeating its draw calls.
+#include "Common.h"
 #include "Figure.h"
 #include "GLUserData.h"
 #include "SignIn.h"
 #include "StageBattle.h"
+#include "ViewIds.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,30 +1,29 @@
 #include "StageBattle.h"
 
-#include "DataRobot.h"
 #include "GameData.h"
-#include "HubLayers.h"
+#include "ViewIds.h"
 
 namespace driver {
 
 using namespace vaskor;
 
-void enterThreeWaveStage(Driver& driver, Ref<FightingFriend> ally, Caller caller) {
-    gameData.fbMainId = kThreeWaveArea;
-    gameData.battleTitle = "三连战";
-    gameData.updatePlayerFightForm();
+void pressRow(Driver& driver, const Target& row, Caller caller) {
+    driver.expect(row, Driver::kPatience, caller);
+    driver.wait(1);
+    driver.press(row, caller);
+}
 
-    const Ref<Node> screen = viewLayer.get()->children().back();
-    const auto handOver = [&screen = *screen, ally](const Answer& answer) {
-        if (!answer.ok()) return;
-        const BattleValues values{
-            .dupMainId = kThreeWaveArea, .dupId = kThreeWaveStage, .battleKind = BATTLE_KIND_DUNGEON};
-        BattleScene::takeOver(screen, answer, values, ally);
-    };
-    const StageFight fight{.dup_main_id = kThreeWaveArea,
-                           .dup_id = kThreeWaveStage,
-                           .help_fight_player_id = ally ? ally->player_id : -1,
-                           .allyHeroId = ally ? ally->id : -1};
-    DataRobot::shareDataRobot().getFightList(fight, gameData.playerData.fightFormList, {screen, handOver});
+void openStageBoard(Driver& driver, const char* stage, Caller caller) {
+    driver.press("战场按钮", caller);
+    pressRow(driver, "青石古道", caller);
+    pressRow(driver, stage, caller);
+    driver.waitUntil([] { return !gameData.fightingFriendList.empty(); }, Driver::kPatience, caller);
+    pressRow(driver, gameData.fightingFriendList.front()->player_nickname, caller);
+}
+
+void enterThreeWaveStage(Driver& driver, Caller caller) {
+    openStageBoard(driver, "断桥伏兵", caller);
+    driver.press("确认战斗按钮", caller);
     driver.waitUntil([&] { return driver.view(VIEW_BATTLE) != nullptr; }, Driver::kPatience, caller);
 }
 

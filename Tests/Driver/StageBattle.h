@@ -1,7 +1,6 @@
-// The short way into a battle for tests and benchmarks, without the stage list and the formation board.
+// The taps that lead from the home map into a battlefield stage, for journeys and benchmarks.
 #pragma once
 
-#include "BattleScene.h"
 #include "Driver.h"
 
 namespace driver {
@@ -10,8 +9,13 @@ namespace driver {
 constexpr int kThreeWaveArea = 11;
 constexpr int kThreeWaveStage = 1104;
 
-/// From the hub: asks for the first wave of that stage and lets the battle take the current screen's place.
-void enterThreeWaveStage(Driver& driver, engine::Ref<vaskor::FightingFriend> ally = nullptr,
-                         Caller caller = {});
+/// Waits for a list's rows to slide in, then taps that one.
+void pressRow(Driver& driver, const Target& row, Caller caller = {});
+
+/// Opens the formation board for the first area's stage of that name, with the first ally on offer.
+void openStageBoard(Driver& driver, const char* stage, Caller caller = {});
+
+/// Goes on through the board, until the battle of the three-wave stage has begun.
+void enterThreeWaveStage(Driver& driver, Caller caller = {});
 
 }  // namespace driver

@@ -39,6 +39,9 @@ TEST_F(ActivityStagesJourney, AFightUsesUpTheLastChallenge) {
     pressRow("可挑战次数:1/3");
     EXPECT_THAT(views(), ElementsAre(VIEW_ALLY_CHOICE));
     EXPECT_EQ(gameData.battleTitle, "聚宝山·中级");
+    press("返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_ACTIVITY_STAGES));
+    pressRow("可挑战次数:1/3");
     waitUntil([] { return !gameData.fightingFriendList.empty(); });
     pressRow(gameData.fightingFriendList.front()->player_nickname);
     press("确认战斗按钮");

@@ -19,9 +19,7 @@ protected:
     static constexpr const char* kRevive = "10044";
     static constexpr const char* kForward = "前进图标";
 
-    void enterStage(Ref<FightingFriend> ally = nullptr) {
-        driver::enterThreeWaveStage(*this, std::move(ally));
-    }
+    void enterStage() { driver::enterThreeWaveStage(*this); }
 
     /// Replays a script of the test's own, whose result request is answered with `result`.
     void replay(std::string_view script, const std::string& result = R"({"state": true})",

@@ -27,31 +27,22 @@ protected:
         }
         return {};
     }
-
-    Ref<FightingFriend> computerAlly() {
-        const sandbox::World world = server().world();
-        for (const auto& [id, player] : world.accounts) {
-            if (!player.computer) continue;
-            return make<FightingFriend>(FightingFriend{.id = 77,
-                                                       .player_id = id,
-                                                       .hero_short_name = "援军",
-                                                       .hero_uncommon = "3",
-                                                       .hero_type = gameData.heroList[0]->type,
-                                                       .five_e = "火",
-                                                       .filesign = gameData.heroList[0]->filesign});
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(Waves, ThreeAreFoughtAndTheRewardsReachTheStore) {
     const int coins = gameData.playerData.coin;
-    const auto ally = computerAlly();
-    enterStage(ally);
-    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLE));
-    EXPECT_TRUE(shows("第一战役") && shows("援军"));
+    enterStage();
+    const auto ally = gameData.fightingFriendList.front();
+    EXPECT_FALSE(view(VIEW_FORMATION_CONFIRM));
+    EXPECT_TRUE(shows("第一战役"));
+    EXPECT_EQ(cardsAt(gameData.playerData.friend_pos).size(), 1);
+    snap("battle-walk");
     expect("回合1.png");
+    wait(0.2);
+    snap("battle-banner");
     expect("回合 1/30");
+    wait(1.1);
+    snap("battle-blow");
     press(kForward);
     expect("回合2.png");
     EXPECT_TRUE(shows("第二战役"));
@@ -60,11 +51,14 @@ TEST_F(Waves, ThreeAreFoughtAndTheRewardsReachTheStore) {
     EXPECT_EQ(requestedAt(gameData.playerData.friend_pos)["hero_id"], ally->id);
     press(kForward);
     expect("战斗UI-BOSS");
+    wait(0.2);
+    snap("battle-boss");
 
     expect("战斗胜利1");
     tap(kScreenCentre);
     ASSERT_TRUE(view(VIEW_BATTLE)) << "a tap in the first two seconds does not leave";
     wait(1);
+    snap("battle-victory");
     EXPECT_EQ(count("结算-星星.png"), 3);
     EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
     EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
@@ -83,6 +77,8 @@ TEST_F(Waves, ALostOneEndsTheBattleWhichLeavesByItself) {
     enterStage();
     expect("战斗失败1");
     expect("小提示:");
+    wait(1);
+    snap("battle-defeat");
     EXPECT_TRUE(played("battlelose"));
     waitUntil([&] { return !view(VIEW_BATTLE); }, 8);
     EXPECT_EQ(sent(kWave), 1);
@@ -97,6 +93,8 @@ TEST_F(Waves, SwapsAndRevivesBetweenThemReachTheNextRequest) {
     enterStage();
     expect(kForward);
     EXPECT_EQ(count("点击復活"), 3);
+    wait(0.8);
+    snap("battle-between-waves");
 
     drag(CardSprite::homePointOf(living), {320, 470});
     wait(0.3);
@@ -123,8 +121,38 @@ TEST_F(Waves, SwapsAndRevivesBetweenThemReachTheNextRequest) {
     EXPECT_EQ(requestedAt(living)["type"], 0);
     EXPECT_EQ(requestedAt(first)["hero_id"], livingId);
     EXPECT_EQ(requestedAt(third)["type"], -1);
-    EXPECT_EQ(lastRequest(kWave)["help_fight_player_id"], -1);
     EXPECT_TRUE(cardsAt(third).at(0)->isDead());
+}
+
+TEST_F(Waves, ADragThatOutlastsTheRequestSwapsNothing) {
+    enterStage();
+    const int first = placeOf(0), second = placeOf(1);
+    const Point forward = expect(kForward).middle;
+    server().holdAnswer(kWave);
+    tap(forward);
+
+    auto& touches = director().touches();
+    touches.began(CardSprite::homePointOf(first));
+    touches.moved(CardSprite::homePointOf(second));
+    ASSERT_EQ(cardsAt(first).at(0)->position(), CardSprite::homePointOf(second));
+    waitUntil([&] { return sent(kWave) == 2; });
+    touches.ended(CardSprite::homePointOf(second));
+    wait(0.3);
+    EXPECT_EQ(placeOf(0), first);
+    EXPECT_EQ(cardsAt(first).at(0)->position(), CardSprite::homePointOf(first));
+}
+
+TEST_F(Waves, ByHandARefusedWaveIsAskedForOnlyByTheButton) {
+    server().refuseRequest(kWave, "服务器繁忙", 1, sandbox::Server::kAlways);
+    replay(R"({"fight_ani": [{"type": 2, "state": true}]})");
+    for (const std::size_t taps : {1, 2}) {
+        press(kForward);
+        wait(3);
+        EXPECT_EQ(sent(kWave), taps);
+    }
+    // This battle has no ally.
+    EXPECT_EQ(lastRequest(kWave)["help_fight_player_id"], -1);
+    EXPECT_EQ(requestedAt(gameData.playerData.friend_pos)["hero_id"], -1);
 }
 
 TEST_F(Waves, OnlyARefusedReviveOffersCoins) {

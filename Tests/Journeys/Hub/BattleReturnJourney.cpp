@@ -18,6 +18,7 @@ protected:
     void leaveBattle(int kind, Json::Value result) {
         viewLayer.removeAllChildren();
         MainFrameScene::setbelowMenuVisible(false);
+        MainFrameScene::setbelowMenuEnabled(false);
         MainFrameScene::BattleReturn(std::move(result), kind, nullptr);
     }
 
@@ -56,6 +57,9 @@ TEST_F(BattleReturnJourney, EveryKindLeadsToItsScreen) {
         EXPECT_THAT(views(), ElementsAre(viewId)) << kind;
         EXPECT_EQ(gameData.playerData.coin == 1000 + kind, kind != BATTLE_KIND_FRIEND_DUEL) << kind;
         step(5);
+        if (viewId == VIEW_EXPLORE) continue;  // it has no bottom bar
+        press("队伍按钮");
+        EXPECT_THAT(views(), ElementsAre(VIEW_TEAM)) << "the bottom bar is dead after kind " << kind;
     }
     EXPECT_EQ(gameData.activityName, "铜钱山");
 

@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "ReturnPaths.h"
+#include "StageBattle.h"
 
 namespace vaskor {
 namespace {
@@ -12,12 +13,7 @@ using testing::ElementsAre;
 
 class BattlefieldJourney : public Journey {
 protected:
-    // Waits for a list's rows to slide in.
-    void pressRow(const Target& row) {
-        expect(row);
-        wait(1);
-        press(row);
-    }
+    void pressRow(const Target& row, driver::Caller caller = {}) { driver::pressRow(*this, row, caller); }
 
     void openStages() {
         press("战场按钮");
@@ -162,6 +158,7 @@ TEST_F(BattlefieldJourney, TheEliteListsWaitForEachOtherAndKeepLockedRowsShut) {
     gameData.dupList[0]->dup[3]->state = STAGE_LOCKED;
     press("战场按钮");
     pressRow("黑风岭");
+    snap("team-locked-area");
     expectView<FBView>(VIEW_BATTLEFIELD)->goEliteView();
     wait(1);
     snap("team-elite-areas");

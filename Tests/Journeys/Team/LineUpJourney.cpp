@@ -3,8 +3,7 @@
 
 #include "GameData.h"
 #include "Journey.h"
-#include "MainFrameScene.h"
-#include "SureFormationView.h"
+#include "StageBattle.h"
 
 namespace vaskor {
 namespace {
@@ -13,6 +12,7 @@ using testing::ElementsAre;
 
 constexpr Point kLeaderSlot{86, 670};
 constexpr Point kLastSlot{550, 670};
+constexpr Point kHomeTab{320, 70};
 constexpr Rect kListWindow{54, 130, 538, 570};
 
 class LineUpJourney : public Journey {
@@ -81,15 +81,17 @@ TEST_F(LineUpJourney, ANewLeaderAndNewMembersReachTheOverviewTheBoardAndTheFight
     EXPECT_LT(expect("hero_qingdi_icon").middle.x, expect("hero_shidun_icon").middle.x);
     EXPECT_EQ(count("icon_frame_default"), 2u);
 
-    MainFrameScene::setContentVIew(SureFormationView::create({11, 1101, -1, 0, 0, BATTLE_KIND_DUNGEON}));
+    tap(kHomeTab);
+    driver::openStageBoard(*this, "村口遇袭");
     for (const char* card : {"qingdi_card", "shidun_card", "aheng_card"}) expect(card);
     press("确认战斗按钮");
     expectView(VIEW_BATTLE);
+    const int ally = gameData.fightingFriendList.front()->id;
     std::vector<int> fighters;
     for (const Json::Value request = lastRequest("10005"); const auto& entry : request["battle_array"]) {
         fighters.push_back(entry["hero_id"].asInt());
     }
-    EXPECT_THAT(fighters, testing::UnorderedElementsAre(idOf("青帝"), idOf("石墩"), idOf("阿蘅"), -1));
+    EXPECT_THAT(fighters, testing::UnorderedElementsAre(idOf("青帝"), idOf("石墩"), idOf("阿蘅"), ally));
 }
 
 TEST_F(LineUpJourney, ARefusedLeaderLeavesTheOldOneTickedAndTheListOpen) {

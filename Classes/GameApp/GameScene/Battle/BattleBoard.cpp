@@ -103,7 +103,7 @@ void BattleBoard::revive(int position) {
 
 void BattleBoard::SetSqr(bool show) {
     const float u = CardSprite::getDur1();
-    for (const auto& frame : std::exchange(slotFrames_, {})) {
+    for (const auto& frame : std::exchange(slotFrames, {})) {
         frame->stopActions();
         frame->run(sequence({fadeOut(u / 3), remove()}));
     }
@@ -118,7 +118,7 @@ void BattleBoard::SetSqr(bool show) {
             picture("战斗UI-卡片排阵框.png"),
             {.at = card->GetHomePoint(), .z = kSlotFrameZ, .scale = kSlotFrameScale, .visible = false});
         frame->run(sequence({delay(5 * u), act::show(), blinking(3 * u, u)}));
-        slotFrames_.push_back(frame);
+        slotFrames.push_back(frame);
     }
 }
 
@@ -158,6 +158,13 @@ void BattleBoard::drop() {
                 return swap(card->getIndex(), other->getIndex());
             }
         }
+    }
+    cancelDrag();
+}
+
+void BattleBoard::cancelDrag() {
+    for (const auto& card : heroCards()) {
+        if (!card->getMoving()) continue;
         card->run(moveTo(kReturnSeconds, card->GetHomePoint()));
         card->SetMoving(false);
         card->setZ(kHeroZ);

@@ -42,6 +42,8 @@ public:
     std::optional<int> releaseDeadCard(Point touch);
     /// Swaps a held card with the one whose place it covers, or sends it home.
     void drop();
+    /// Sends a held card home.
+    void cancelDrag();
 
 private:
     Cards side(int firstPosition) const;
@@ -53,7 +55,7 @@ private:
     Node& layer_;
     Ref<FightingFriend> ally_;
     std::array<Ref<CardSprite>, kBoardPositions> cards_;
-    std::vector<Ref<Node>> slotFrames_;
+    std::vector<Ref<Node>> slotFrames;
     /// From the finger to the middle of the held card.
     Point grip_;
 };

@@ -85,32 +85,9 @@ public:
         if (!loading()) actor_->SkillRunAtt(target_->position());
     }
 
-    void operator()(const ActorSheet& step) const {
-        Sprite* sprite = showSheet({'A', step.number}, step.frames,
-                                   {.at = pointOf({Spot::Home}),
-                                    .delay = step.delay,
-                                    .frameTime = step.backhand ? kFastFrame : kSlowFrame,
-                                    .scale = step.scale});
-        if (!sprite) return;
-        sprite->setFlipX(!step.backhand);
-        sprite->setFlipY(byEnemy());
-        if (actor_->isBig()) sprite->setScale(2 * step.scale);
-    }
-
-    void operator()(const FlyingSheet& step) const {
-        const Point from = pointOf({Spot::Actor});
-        const Point to = pointOf({Spot::Target});
-        Sprite* sprite =
-            showSheet({'B', id_}, step.frames,
-                      {.at = from, .delay = kLaunchDelay, .frameTime = kFastFrame, .destination = to});
-        // The frames point up the screen.
-        if (sprite) sprite->setRotation(static_cast<float>(90 - EffectClass::getAngle(from, to)));
-    }
-
-    void operator()(const TargetSheet& step) const {
-        showSheet({'C', id_}, step.frames,
-                  {pointOf({Spot::Target}), step.delay, kSlowFrame, kTargetSheetScale});
-    }
+    void operator()(const ActorSheet& step) const { NormalActtEffect(step); }
+    void operator()(const FlyingSheet& step) const { ZDEffeft(step); }
+    void operator()(const TargetSheet& step) const { GetEffeft(step); }
 
     void operator()(const Glow& step) const {
         EffectClass::Additioneffeft(nameOf(step.file), layer_, pointOf(step.at), seconds(step.duration),
@@ -161,6 +138,33 @@ private:
         return offset;
     }
 
+    void NormalActtEffect(const ActorSheet& step) const {
+        Sprite* sprite = showSheet({'A', step.number}, step.frames,
+                                   {.at = pointOf({Spot::Home}),
+                                    .delay = step.delay,
+                                    .frameTime = step.backhand ? kFastFrame : kSlowFrame,
+                                    .scale = step.scale});
+        if (!sprite) return;
+        sprite->setFlipX(!step.backhand);
+        sprite->setFlipY(byEnemy());
+        if (actor_->isBig()) sprite->setScale(2 * step.scale);
+    }
+
+    void ZDEffeft(const FlyingSheet& step) const {
+        const Point from = pointOf({Spot::Actor});
+        const Point to = pointOf({Spot::Target});
+        Sprite* sprite =
+            showSheet({'B', id_}, step.frames,
+                      {.at = from, .delay = kLaunchDelay, .frameTime = kFastFrame, .destination = to});
+        // The frames point up the screen.
+        if (sprite) sprite->setRotation(static_cast<float>(90 - EffectClass::getAngle(from, to)));
+    }
+
+    void GetEffeft(const TargetSheet& step) const {
+        showSheet({'C', id_}, step.frames,
+                  {pointOf({Spot::Target}), step.delay, kSlowFrame, kTargetSheetScale});
+    }
+
     /// Null when only loading.
     Sprite* showSheet(SheetId sheet, int frames, const Showing& showing) const {
         sheet.load();
@@ -178,21 +182,6 @@ void perform(const Tables& tables, Node& layer, JsonView effect, CardSprite* act
         const int id = effect[table.key].integer();
         for (const Step& step : table.stepsOf(id)) std::visit(Performer(layer, id, actor, target), step);
     }
-}
-
-void preloadAction(Node& layer, JsonView action) {
-    const auto load = [&](const Tables& tables) {
-        perform(tables, layer, action["attack_effect"], nullptr, nullptr);
-    };
-    const int kind = action["attack_stype"].integer();
-    if (kind == ATTACK_STYPE_BUFF) return load(buff());
-
-    const JsonView targets = action["attack_target"];
-    if (std::ranges::all_of(targets, &JsonView::isNull)) return;
-    if (kind == ATTACK_STYPE_HEAL) return load(heal());
-    if (kind != ATTACK_STYPE_DAMAGE) return;
-    if (action["attack_all"].flag() && !targets[0].isNull()) load(areaAttack());
-    load(attack());
 }
 
 }  // namespace
@@ -216,8 +205,37 @@ void BattleEffects::AuxEffect(CardSprite& caster, JsonView effect) const {
 
 void BattleEffects::PreLoadEffectres(JsonView fightAni) const {
     for (const JsonView entry : fightAni) {
-        if (entry["type"].integer() == FIGHT_ACTION_ATTACK) preloadAction(layer_, entry);
+        if (entry["type"].integer() == FIGHT_ACTION_ATTACK) preloadAction(entry);
     }
+}
+
+void BattleEffects::preloadAction(JsonView action) const {
+    const JsonView effect = action["attack_effect"];
+    const int kind = action["attack_stype"].integer();
+    if (kind == ATTACK_STYPE_BUFF) return LoadAuxEffect(effect);
+
+    const JsonView targets = action["attack_target"];
+    if (std::ranges::all_of(targets, &JsonView::isNull)) return;
+    if (kind == ATTACK_STYPE_HEAL) return LoadRecEffect(effect);
+    if (kind != ATTACK_STYPE_DAMAGE) return;
+    if (action["attack_all"].flag() && !targets[0].isNull()) LoadAllAttEffect(effect);
+    LoadAttEffect(effect);
+}
+
+void BattleEffects::LoadAttEffect(JsonView effect) const {
+    perform(attack(), layer_, effect, nullptr, nullptr);
+}
+
+void BattleEffects::LoadAllAttEffect(JsonView effect) const {
+    perform(areaAttack(), layer_, effect, nullptr, nullptr);
+}
+
+void BattleEffects::LoadRecEffect(JsonView effect) const {
+    perform(heal(), layer_, effect, nullptr, nullptr);
+}
+
+void BattleEffects::LoadAuxEffect(JsonView effect) const {
+    perform(buff(), layer_, effect, nullptr, nullptr);
 }
 
 void BattleEffects::PlaySound(const std::string& file) {

@@ -44,6 +44,12 @@ public:
     static void SetEffect(JsonView effect);
 
 private:
+    void preloadAction(JsonView action) const;
+    void LoadAttEffect(JsonView effect) const;
+    void LoadAllAttEffect(JsonView effect) const;
+    void LoadRecEffect(JsonView effect) const;
+    void LoadAuxEffect(JsonView effect) const;
+
     Node& layer_;
 };
 

@@ -17,6 +17,7 @@
 #include "Payload.h"
 #include "Replay.h"
 #include "ReviveOffer.h"
+#include "Sheets.h"
 #include "SpeedControl.h"
 #include "TouchPriorities.h"
 #include "WaveEntry.h"
@@ -60,10 +61,10 @@ struct BattleScene::Parts {
     explicit Parts(BattleScene& scene)
         : speed(scene),
           topBar(scene),
-          board(scene, scene.seleFan_),
+          board(scene, scene.seleFan),
           entry(scene, board),
           replay(scene, board, topBar),
-          revive(scene, board, [&scene] { return scene.betweenWaves_ && scene.nextRequestAllowed_; }) {}
+          revive(scene, board, [&scene] { return scene.mayRearrange(); }) {}
 
     SpeedControl speed;
     BattleTopBar topBar;
@@ -73,7 +74,7 @@ struct BattleScene::Parts {
     ReviveOffer revive;
 };
 
-BattleScene::BattleScene() : waveArea_(AREA_FIRST_WAVE) {}
+BattleScene::BattleScene() : waveArea(AREA_FIRST_WAVE) {}
 
 BattleScene::~BattleScene() = default;
 
@@ -112,8 +113,7 @@ void BattleScene::onEnter() {
     MainFrameScene::setbelowMenuEnabled(false);
     MainFrameScene::setUpMenuEnabled(false);
     preViewForBattle.set(ref());
-    GLRes::loadRes("res.fight.rzp");
-    GLRes::loadPlist("res.fight.plist", "res.fight.png");
+    loadSheet("res.fight");
 
     GlobalView::onEnter();
     listenForTouches(TOUCH_PRIORITY_BUTTON, Swallow::Yes);
@@ -138,7 +138,7 @@ void BattleScene::onExit() {
 
 void BattleScene::beginWave(float walkUnits) {
     parts_->board.SetForm();
-    if (const std::string title = WaveEntry::titleOf(waveArea_, script_); !title.empty()) {
+    if (const std::string title = WaveEntry::titleOf(waveArea, script_); !title.empty()) {
         parts_->topBar.setTitle(title);
     }
     parts_->entry.BeginMove();
@@ -146,7 +146,7 @@ void BattleScene::beginWave(float walkUnits) {
 }
 
 void BattleScene::HeroMoveDone() {
-    parts_->entry.HeroMoveDone(waveArea_, script_);
+    parts_->entry.HeroMoveDone(waveArea, script_);
     parts_->board.ShowEnemy(script_.enemies);
     after(kEnemiesToReplayUnits * getDur1(), &BattleScene::startReplay);
 }
@@ -167,9 +167,9 @@ void BattleScene::endWave() {
 // Between two waves
 
 void BattleScene::pauseBetweenWaves() {
-    ++waveArea_;
-    betweenWaves_ = true;
-    nextRequestAllowed_ = true;
+    ++waveArea;
+    betweenWaves = true;
+    nextRequestAllowed = true;
     for (const auto& card : parts_->board.heroCards()) {
         card->RemoveAllAddition();
         card->FadeOutBlood();
@@ -181,19 +181,19 @@ void BattleScene::pauseBetweenWaves() {
     // Auto-fight revives everybody for free.
     for (const auto& form : gameData.playerData.fightFormList) form->isDead = false;
     after(kEndToAutoAdvanceUnits * getDur1(), [this] {
-        betweenWaves_ = false;
+        betweenWaves = false;
         NextRound();
     });
 }
 
 void BattleScene::showNextButton(float waitUnits) {
-    if (nextButton_) return;
+    if (nextButton) return;
     const float u = getDur1();
     const auto face = picture("前进图标.png");
     face->run(blinking(3 * u, u));
-    nextButton_ = add(GLSprite::create(face, {this, &BattleScene::NextRound}),
-                      {.at = kNextButtonAt, .z = kNextButtonZ, .visible = false});
-    nextButton_->run(act::sequence({act::delay(waitUnits * u), act::show()}));
+    nextButton = add(GLSprite::create(face, {this, &BattleScene::NextRound}),
+                     {.at = kNextButtonAt, .z = kNextButtonZ, .visible = false});
+    nextButton->run(act::sequence({act::delay(waitUnits * u), act::show()}));
 }
 
 void BattleScene::NextRound() {
@@ -201,15 +201,17 @@ void BattleScene::NextRound() {
 }
 
 void BattleScene::NextBattle() {
-    if (!std::exchange(nextRequestAllowed_, false)) return;
+    if (!std::exchange(nextRequestAllowed, false)) return;
+    // The wave is computed for the places that are sent now, so a drag under way must not change them.
+    parts_->board.cancelDrag();
     const StageFight wave{.dup_main_id = values_.dupMainId,
                           .dup_id = values_.dupId,
                           .event_id = values_.eventId,
                           .boss_id = values_.bossId,
                           .fight_type = values_.fightType,
-                          .area = waveArea_,
-                          .help_fight_player_id = seleFan_ ? seleFan_->player_id : kNoAlly,
-                          .allyHeroId = seleFan_ ? seleFan_->id : kNoAlly};
+                          .area = waveArea,
+                          .help_fight_player_id = seleFan ? seleFan->player_id : kNoAlly,
+                          .allyHeroId = seleFan ? seleFan->id : kNoAlly};
     DataRobot::shareDataRobot().getFightList(wave, gameData.playerData.fightFormList,
                                              {this, &BattleScene::NextBattleFin});
 }
@@ -217,15 +219,15 @@ void BattleScene::NextBattle() {
 void BattleScene::NextBattleFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
     if (!running()) return;
-    nextRequestAllowed_ = !answer.ok();
+    nextRequestAllowed = !answer.ok();
     if (autoFight() && waveResender_.handled(answer, {this, &BattleScene::NextBattle})) return;
     if (!answer.ok()) {
         // Asking again is now up to the player.
         if (autoFight()) showRefusal(answer);
         return showNextButton(0);
     }
-    betweenWaves_ = false;
-    if (const auto button = std::exchange(nextButton_, nullptr)) button->removeFromParent();
+    betweenWaves = false;
+    if (const auto button = std::exchange(nextButton, nullptr)) button->removeFromParent();
     parts_->board.SetSqr(false);
     SetActJson(answer.json());
     beginWave(kLaterWalkUnits);
@@ -234,7 +236,7 @@ void BattleScene::NextBattleFin(const Answer& answer) {
 // The end
 
 void BattleScene::ShowFightEnd() {
-    battleOver_ = true;
+    battleOver = true;
     after(kEndToResultUnits * getDur1(), &BattleScene::getFightEnd);
 }
 
@@ -254,21 +256,22 @@ void BattleScene::getFightEndFin(const Answer& answer) {
 }
 
 void BattleScene::ShowCountView() {
+    gameData.battleTimeUnit = kResultTimeUnit;
     storeBattleResult(result_, values_);
     showResultBoard(*this, result_, values_.battleKind);
 
     const bool won = script_.won.value_or(JsonView(result_)["is_pass"].flag());
     const BattleOutcome outcome = won ? BattleOutcome::Victory : BattleOutcome::Defeat;
-    endBanner_ = showEndBanner(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
+    endBanner_ = FightEnd(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
 
-    after(kMayQuitSeconds, [this] { canQuit_ = true; });
+    after(kMayQuitSeconds, &BattleScene::ChangeCanQuitBattle);
     after(kAutoQuitSeconds, &BattleScene::returnButtonSel);
 }
 
 void BattleScene::returnButtonSel() {
-    if (!std::exchange(canQuit_, false)) return;
+    if (!std::exchange(canQuit, false)) return;
     removeFromParent();
-    MainFrameScene::BattleReturn(std::move(result_), values_.battleKind, seleFan_);
+    MainFrameScene::BattleReturn(std::move(result_), values_.battleKind, seleFan);
 }
 
 // Unused by the fights
@@ -286,7 +289,7 @@ void BattleScene::ShowCountViewLose() {
     showPlainDefeatBoard(*this);
     if (endBanner_) endBanner_->run(act::fadeOut(getDur1()));
     after(4 * getDur1(), [this] {
-        canQuit_ = true;
+        ChangeCanQuitBattle();
         returnButtonSel();
     });
 }
@@ -298,15 +301,15 @@ void BattleScene::MsgDialog(const std::string& text) {
 // Touches
 
 bool BattleScene::handleTouchBegan(const Touch& touch) {
-    if (battleOver_) return true;
+    if (battleOver) return true;
     if (parts_->speed.covers(touch.location)) return parts_->speed.touchBegan();
-    touchMoved_ = false;
-    return betweenWaves_ && parts_->board.pickUp(touch.location);
+    touchMoved = false;
+    return mayRearrange() && parts_->board.pickUp(touch.location);
 }
 
 void BattleScene::handleTouchMoved(const Touch& touch) {
     const Point strayed = touch.location - touch.start;
-    if (std::abs(strayed.x) > kTapTolerance || std::abs(strayed.y) > kTapTolerance) touchMoved_ = true;
+    if (std::abs(strayed.x) > kTapTolerance || std::abs(strayed.y) > kTapTolerance) touchMoved = true;
     parts_->board.dragTo(touch.location);
     parts_->speed.touchMoved(touch.location);
 }
@@ -316,10 +319,10 @@ void BattleScene::handleTouchEnded(const Touch& touch) {
         parts_->replay.retime();
         parts_->entry.retime();
     }
-    if (canQuit_) return returnButtonSel();
-    if (!betweenWaves_) return;
+    if (canQuit) return returnButtonSel();
+    if (!betweenWaves) return;
 
-    const auto tappedDead = touchMoved_ ? std::nullopt : parts_->board.releaseDeadCard(touch.location);
+    const auto tappedDead = touchMoved ? std::nullopt : parts_->board.releaseDeadCard(touch.location);
     if (tappedDead) {
         parts_->revive.fuhuodialog(*tappedDead);
     } else {

@@ -47,7 +47,7 @@ public:
     void setdup(const BattleValues& values) { values_ = values; }
     /// Takes the script of a wave from a fight answer and preloads its effects.
     void SetActJson(JsonView fight);
-    void SetSeleFan(Ref<FightingFriend> ally) { seleFan_ = std::move(ally); }
+    void SetSeleFan(Ref<FightingFriend> ally) { seleFan = std::move(ally); }
 
     void onEnter() override;
     void onExit() override;
@@ -77,6 +77,8 @@ private:
     // Between two waves
     void pauseBetweenWaves();
     void showNextButton(float waitUnits);
+    /// Whether a swap or a revive would still reach the next wave's request.
+    bool mayRearrange() const { return betweenWaves && nextRequestAllowed; }
     void NextRound();
     void NextBattle();
     void NextBattleFin(const Answer& answer);
@@ -86,25 +88,26 @@ private:
     void getFightEnd();
     void getFightEndFin(const Answer& answer);
     void ShowCountView();
+    void ChangeCanQuitBattle() { canQuit = true; }
     void returnButtonSel();
 
     BattleValues values_;
-    Ref<FightingFriend> seleFan_;
+    Ref<FightingFriend> seleFan;
     FightScript script_;
     Json::Value result_;
     /// What is on the screen; made on entering the scene.
     std::unique_ptr<Parts> parts_;
-    Ref<Node> nextButton_;
+    Ref<Node> nextButton;
     Ref<Node> endBanner_;
     Resender waveResender_;
     Resender resultResender_;
 
-    int waveArea_;
-    bool betweenWaves_ = false;
-    bool nextRequestAllowed_ = false;
-    bool battleOver_ = false;
-    bool canQuit_ = false;
-    bool touchMoved_ = false;
+    int waveArea;
+    bool betweenWaves = false;
+    bool nextRequestAllowed = false;
+    bool battleOver = false;
+    bool canQuit = false;
+    bool touchMoved = false;
 };
 
 }  // namespace vaskor

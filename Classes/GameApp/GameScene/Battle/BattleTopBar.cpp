@@ -41,14 +41,14 @@ constexpr DropLook kDropLooks[] = {
 BattleTopBar::BattleTopBar(Node& layer) : layer_(layer) {
     layer.add(picture("掉宝-宝箱.png"), {.at = kChestIconAt, .z = kBarZ, .scale = 0.45f});
     layer.add(picture("战斗UI-金钱icon.png"), {.at = kCoinIconAt, .z = kBarZ, .scale = 0.7f});
-    chests_.label = layer.add(bitmapLabel("0"), {.at = kChestCountAt, .z = kBarZ, .scale = kCountScale});
-    gold_.label = layer.add(bitmapLabel("0"),
-                            {.at = kGoldCountAt, .z = kBarZ, .anchor = kMiddleLeft, .scale = kCountScale});
-    title_ = layer.add(shadowLabel(gameData.battleTitle, 24, kWhite, kLowerLeft), kTitleAt, kBarZ);
+    chestLabel.label = layer.add(bitmapLabel("0"), {.at = kChestCountAt, .z = kBarZ, .scale = kCountScale});
+    goldLabel.label = layer.add(
+        bitmapLabel("0"), {.at = kGoldCountAt, .z = kBarZ, .anchor = kMiddleLeft, .scale = kCountScale});
+    titleLabel = layer.add(shadowLabel(gameData.battleTitle, 24, kWhite, kLowerLeft), kTitleAt, kBarZ);
 }
 
 void BattleTopBar::setTitle(const std::string& title) {
-    title_->SetText(title);
+    titleLabel->SetText(title);
 }
 
 void BattleTopBar::dropbouns(const FightDrop& drop, Point from) {
@@ -61,9 +61,9 @@ void BattleTopBar::dropbouns(const FightDrop& drop, Point from) {
         ->run(sequence({delay(3 * u), show(), delay(look.restUnits * u), flight, remove()}));
 
     if (drop.type == kDropOfGold) {
-        gold_.add(drop.gold);
+        goldLabel.add(drop.gold);
     } else {
-        chests_.add(1);
+        chestLabel.add(1);
     }
     if (look.sound) BattleEffects(layer_).playSoundAfter(1, look.sound);
 }

@@ -29,9 +29,9 @@ private:
     };
 
     Node& layer_;
-    Counter chests_;
-    Counter gold_;
-    Ref<GLLabelShadow> title_;
+    Counter chestLabel;
+    Counter goldLabel;
+    Ref<GLLabelShadow> titleLabel;
 };
 
 }  // namespace vaskor

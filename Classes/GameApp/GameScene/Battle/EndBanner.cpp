@@ -39,7 +39,7 @@ constexpr const char* kTips[] = {
 
 }  // namespace
 
-Ref<Node> showEndBanner(Node& layer, BattleOutcome outcome) {
+Ref<Node> FightEnd(Node& layer, BattleOutcome outcome) {
     const Banner& banner = kBanners[static_cast<int>(outcome)];
     const float u = CardSprite::getDur1();
     const auto appear = [&](const Ref<Node>& node, Point at, int z, float wait,

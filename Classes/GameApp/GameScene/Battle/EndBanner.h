@@ -8,6 +8,6 @@ namespace vaskor {
 enum class BattleOutcome { Victory, Defeat, BossFled };
 
 /// Gives the picture that lies under the banner's words.
-Ref<Node> showEndBanner(Node& layer, BattleOutcome outcome);
+Ref<Node> FightEnd(Node& layer, BattleOutcome outcome);
 
 }  // namespace vaskor

@@ -28,7 +28,7 @@ Replay::Replay(Node& layer, const BattleBoard& board, BattleTopBar& topBar)
 
 void Replay::start(const FightScript& script, std::function<void()> onEnd) {
     script_ = &script;
-    actionIndex_ = 0;
+    actionIndex = 0;
     onEnd_ = std::move(onEnd);
     retime();
 }
@@ -39,16 +39,16 @@ void Replay::retime() {
 
 template <class Step>
 const Step* Replay::take() {
-    if (actionIndex_ == script_->steps.size()) return nullptr;
-    const Step* step = std::get_if<Step>(&script_->steps[actionIndex_]);
-    if (step) ++actionIndex_;
+    if (actionIndex == script_->steps.size()) return nullptr;
+    const Step* step = std::get_if<Step>(&script_->steps[actionIndex]);
+    if (step) ++actionIndex;
     return step;
 }
 
 void Replay::schfunc() {
     if (const auto* attack = take<FightAttack>()) play(*attack);
     if (const auto* round = take<FightRound>()) topBar_.setTitle(fmt::format("回合 {}/30", round->bout));
-    if (actionIndex_ < script_->steps.size()) return;
+    if (actionIndex < script_->steps.size()) return;
 
     layer_.unschedule(kTickTimer);
     script_ = nullptr;

@@ -39,7 +39,7 @@ private:
     BattleTopBar& topBar_;
     /// Null while no replay runs.
     const FightScript* script_ = nullptr;
-    std::size_t actionIndex_ = 0;
+    std::size_t actionIndex = 0;
     std::function<void()> onEnd_;
 };
 

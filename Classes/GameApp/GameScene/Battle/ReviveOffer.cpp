@@ -22,17 +22,17 @@ ReviveOffer::ReviveOffer(Node& layer, BattleBoard& board, std::function<bool()> 
     : layer_(layer), board_(board), inTime_(std::move(inTime)) {}
 
 void ReviveOffer::fuhuodialog(int position) {
-    reviveIndex_ = position;
+    reviveIndex = position;
     MessageBox::AskMsg("复活英雄",
                        fmt::format("需要花费 {} 铜钱复活英雄?您当前还有 {} 铜钱",
-                                   kPriceStep * (reviveCount_ + 1), gameData.playerData.coin),
+                                   kPriceStep * (reviveCount + 1), gameData.playerData.coin),
                        {&layer_, [this] { fuhuoClick(); }});
 }
 
 void ReviveOffer::fuhuoClick() {
     // The battle goes on behind the question, so the next wave may have been asked for meanwhile.
     if (!inTime_()) return;
-    DataRobot::shareDataRobot().reliveCard(reviveCount_,
+    DataRobot::shareDataRobot().reliveCard(reviveCount,
                                            {&layer_, [this](const Answer& answer) { loadfuhuoFin(answer); }});
 }
 
@@ -41,8 +41,8 @@ void ReviveOffer::loadfuhuoFin(const Answer& answer) {
     if (!layer_.running() || connectionLost(answer)) return;
     if (!answer.ok()) return MainFrameScene::nonecoin();
     MainFrameScene::updatePlayerData(answer["player_data"], false);
-    ++reviveCount_;
-    board_.revive(reviveIndex_);
+    ++reviveCount;
+    board_.revive(reviveIndex);
 }
 
 }  // namespace vaskor

@@ -26,8 +26,8 @@ private:
     Node& layer_;
     BattleBoard& board_;
     std::function<bool()> inTime_;
-    int reviveCount_ = 0;
-    int reviveIndex_ = 0;
+    int reviveCount = 0;
+    int reviveIndex = 0;
 };
 
 }  // namespace vaskor

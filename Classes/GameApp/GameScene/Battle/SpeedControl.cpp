@@ -43,8 +43,8 @@ SpeedControl::SpeedControl(Node& layer) : layer_(layer) {
 void SpeedControl::use(std::size_t speed) {
     speed_ = speed;
     gameData.battleTimeUnit = kSpeeds[speed].timeUnit;
-    if (speedSprite_) speedSprite_->removeFromParent();
-    speedSprite_ = layer_.add(picture(kSpeeds[speed].picture), kButtonPlace);
+    if (speedSprite) speedSprite->removeFromParent();
+    speedSprite = layer_.add(picture(kSpeeds[speed].picture), kButtonPlace);
 }
 
 void SpeedControl::setGameSpeed() {
@@ -53,25 +53,25 @@ void SpeedControl::setGameSpeed() {
 }
 
 bool SpeedControl::covers(Point touch) const {
-    return speedSprite_->bounds().contains(touch);
+    return speedSprite->bounds().contains(touch);
 }
 
 bool SpeedControl::touchBegan() {
-    speedTouched_ = true;
-    if (openSpeeds() > 1 || levelHint_) return true;
-    levelHint_ = layer_.add(picture("提示-10级开启.png"), kScreenCentre, kHintZ);
-    levelHint_->run(act::sequence({act::delay(2), act::fadeOut(0.3f)}));
+    speedTouched = true;
+    if (openSpeeds() > 1 || levelHint) return true;
+    levelHint = layer_.add(picture("提示-10级开启.png"), kScreenCentre, kHintZ);
+    levelHint->run(act::sequence({act::delay(2), act::fadeOut(0.3f)}));
     return false;
 }
 
 void SpeedControl::touchMoved(Point touch) {
-    if (!speedTouched_ || covers(touch)) return;
-    speedTouched_ = false;
+    if (!speedTouched || covers(touch)) return;
+    speedTouched = false;
     removeLevelHint();
 }
 
 bool SpeedControl::touchEnded(Point touch) {
-    if (!std::exchange(speedTouched_, false) || !covers(touch)) return false;
+    if (!std::exchange(speedTouched, false) || !covers(touch)) return false;
     if (openSpeeds() == 1) {
         removeLevelHint();
         return false;
@@ -81,11 +81,11 @@ bool SpeedControl::touchEnded(Point touch) {
 }
 
 void SpeedControl::touchCancelled() {
-    if (std::exchange(speedTouched_, false)) removeLevelHint();
+    if (std::exchange(speedTouched, false)) removeLevelHint();
 }
 
 void SpeedControl::removeLevelHint() {
-    if (const auto hint = std::exchange(levelHint_, nullptr)) hint->removeFromParent();
+    if (const auto hint = std::exchange(levelHint, nullptr)) hint->removeFromParent();
 }
 
 }  // namespace vaskor

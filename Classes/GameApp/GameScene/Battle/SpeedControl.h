@@ -27,10 +27,10 @@ private:
     void removeLevelHint();
 
     Node& layer_;
-    Ref<Sprite> speedSprite_;
-    Ref<Node> levelHint_;
+    Ref<Sprite> speedSprite;
+    Ref<Node> levelHint;
     std::size_t speed_ = 0;
-    bool speedTouched_ = false;
+    bool speedTouched = false;
 };
 
 }  // namespace vaskor

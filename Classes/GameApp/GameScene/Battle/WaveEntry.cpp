@@ -50,9 +50,9 @@ std::string groundPicture() {
 }  // namespace
 
 WaveEntry::WaveEntry(Node& layer, const BattleBoard& board)
-    : layer_(layer), effects_(layer), board_(board), background_(layer.add(make<Node>())) {
+    : layer_(layer), effects_(layer), board_(board), background(layer.add(make<Node>())) {
     GLRes::loadRes("res.scene.rzp");
-    background_->add(picture(groundPicture()), {.anchor = kLowerLeft});
+    background->add(picture(groundPicture()), {.anchor = kLowerLeft});
 }
 
 std::string WaveEntry::titleOf(int waveArea, const FightScript& script) {
@@ -62,26 +62,26 @@ std::string WaveEntry::titleOf(int waveArea, const FightScript& script) {
 }
 
 void WaveEntry::BeginMove() {
-    walkStep_ = 0;
+    walkStep = 0;
     takeStep(1, kLeftFoot);
     layer_.schedule(kWalkTimer, kStepUnits * CardSprite::getDur1(), [this] { HeromoveSch(); });
 }
 
 void WaveEntry::HeromoveSch() {
-    takeStep(kStepUnits, walkStep_ == 1 ? kLeftFoot : kRightFoot);
-    isWalking_ = ++walkStep_ < kStepsAfterTheFirst;
-    if (!isWalking_) layer_.unschedule(kWalkTimer);
+    takeStep(kStepUnits, walkStep == 1 ? kLeftFoot : kRightFoot);
+    isWalking = ++walkStep < kStepsAfterTheFirst;
+    if (!isWalking) layer_.unschedule(kWalkTimer);
 }
 
 void WaveEntry::takeStep(float units, const char* sound) {
     for (const auto& card : board_.heroCards()) card->HeroWalk();
-    backgroundY_ -= kStepLength;
-    background_->run(moveTo(units * CardSprite::getDur1(), {0, backgroundY_}));
+    backgroundY -= kStepLength;
+    background->run(moveTo(units * CardSprite::getDur1(), {0, backgroundY}));
     effects_.playSoundAfter(0.5f, sound);
 }
 
 void WaveEntry::retime() {
-    if (!isWalking_) return;
+    if (!isWalking) return;
     effects_.playSoundAfter(0.5f, kLeftFoot);
     layer_.schedule(kWalkTimer, kRetimedStepUnits * CardSprite::getDur1(), [this] { HeromoveSch(); });
 }

@@ -41,11 +41,11 @@ private:
     Node& layer_;
     BattleEffects effects_;
     const BattleBoard& board_;
-    Ref<Node> background_;
+    Ref<Node> background;
     std::vector<Ref<Node>> formations_;
-    float backgroundY_ = 0;
-    int walkStep_ = 0;
-    bool isWalking_ = false;
+    float backgroundY = 0;
+    int walkStep = 0;
+    bool isWalking = false;
 };
 
 }  // namespace vaskor

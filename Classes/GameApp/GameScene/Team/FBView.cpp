@@ -17,6 +17,7 @@ constexpr Point kStarAt{470, 70};
 constexpr Point kCountFrameAt{470, 35};
 constexpr Point kCountAt{471, 35};
 constexpr Color kCountColor{255, 255, 105};
+constexpr Color kLockedTint{120, 120, 120};
 
 int starsWon(const DupMainItem& area) {
     int stars = 0;
@@ -48,7 +49,10 @@ Ref<Node> FBView::rowContent(const DupMainItem& area) {
 void FBView::addRow(int index) {
     DupMainItem& area = *gameData.dupList[index];
     area.get_star = starsWon(area);
-    list->addRow(lockableRow(kListRow, area.state, area.id, {this, &FBView::nextView}), rowContent(area));
+    const auto row = lockableRow(kListRow, area.state, area.id, {this, &FBView::nextView});
+    // This list has no picture for a disabled row.
+    if (area.state == STAGE_LOCKED) row->setColor(kLockedTint);
+    list->addRow(row, rowContent(area));
 }
 
 void FBView::nextView(Node& row) {
