@@ -55,6 +55,25 @@ TEST_F(TaskJourney, ATapClaimsOneFinishedTask) {
     EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
 }
 
+TEST_F(TaskJourney, AClaimedChestOpensIntoTheRewardReveal) {
+    constexpr int kChest = 10;
+    editAccount([](Account& account) { account.items.clear(); });
+    openTasksWith({{RewardKind::Item, 1, kChest}});
+    const std::size_t equipment = gameData.equipList.size();
+    press("奖励1");
+    press("背包按钮");
+    press("背包-道具按钮");
+    wait(2);
+    press("装备宝箱");
+    press(Target("确定").exactly());
+    expect("获得装备大字");
+    wait(2.4);
+    tap(kScreenCentre);
+    EXPECT_FALSE(shows("获得装备大字"));
+    EXPECT_EQ(gameData.equipList.size(), equipment + 1);
+    EXPECT_TRUE(gameData.propertyList.empty());
+}
+
 TEST_F(TaskJourney, ClaimingAllStoresEveryRewardAndLevelsUp) {
     openTasksWith({{RewardKind::Exp, 100},
                    {RewardKind::Hero, 1, 112},

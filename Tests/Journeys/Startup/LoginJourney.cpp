@@ -37,6 +37,7 @@ TEST_F(LoginJourney, TheChosenServerIsEnteredAndRemembered) {
     press("沙盒一区");
     wait(1);
     EXPECT_FALSE(shows("进入游戏按钮"));
+    snap("server-list");
     press("沙盒二区");
     driver::enterHub(*this);
     EXPECT_EQ(lastRequest("game_in.php")["server_id"], 2);
