@@ -14,8 +14,8 @@ constexpr char kClose[] = "首次连续登录框-关闭";
 class FirstLoginJourney : public Journey {
 protected:
     void goHome() {
-        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-        step();
+        press("商店按钮");
+        press("探险-按钮");
     }
 
     void openNextDay() {

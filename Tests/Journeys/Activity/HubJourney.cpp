@@ -16,7 +16,8 @@ protected:
             gameData.sysData.activity.push_back(std::make_shared<_SysDataStructActivity>());
             gameData.sysData.activity.back()->name = name;
         }
-        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+        press("商店按钮");
+        press("探险-按钮");
         openHub();
     }
 };

@@ -59,6 +59,9 @@ TEST_F(DrawJourney, FriendshipPointsAreDrawnUntilTheyRunOut) {
     snap("shop-friendship");
     EXPECT_TRUE(reads("1099") && reads("10"));
     press(Target("十连抽").exactly());
+    press("再抽十次");
+    EXPECT_EQ(lastRequest("10023")["good_id"], GOOD_FRIEND_DRAW_TEN);
+    answerBox("确定");
     press("再抽一次");
     EXPECT_EQ(lastRequest("10023")["good_id"], GOOD_FRIEND_DRAW_ONE);
     EXPECT_FALSE(reads("充值"));

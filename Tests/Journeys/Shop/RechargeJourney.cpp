@@ -1,4 +1,3 @@
-#include "ActivityIds.h"
 #include "GLPay.h"
 #include "MainFrameScene.h"
 #include "ShopTest.h"
@@ -39,7 +38,7 @@ TEST_F(RechargeJourney, ARefusedDrawLeadsToAPaymentWhoseIngotsAreClaimed) {
     press("返回按钮");
     expectOnly(VIEW_STORE);
 
-    MainFrameScene::toMainViewForBegunnersGuide();
+    press("探险-按钮");
     press("地图-奖励图标");
     wait(1.5);
     press("充值到账");
@@ -78,7 +77,9 @@ TEST_F(RechargeJourney, BackLeadsToTheScreenOfTheReturnIdAndVipToItsTab) {
     EXPECT_FALSE(reads("60元宝"));
     press("活动VIP特权按钮");
     expectOnly(VIEW_ACTIVITIES);
-    EXPECT_EQ(gameData.riskViewId, ACTIVITY_VIP);
+    expect("你现在是 VIP");
+    press("商店按钮");
+    expectOnly(VIEW_STORE);
 }
 
 TEST(RechargeTest, TheHeapGrowsWithTheNumberInTheTitle) {

@@ -64,6 +64,10 @@ struct Pace {
 };
 constexpr std::array<Pace, 5> kPaces{{{0, 0.01f}, {20, 0.1f}, {27, 0.3f}, {36, 0.5f}, {41, 0.8f}}};
 
+Point getpoint(int slot) {
+    return kSlotAt.at(slot);
+}
+
 int prizesOnBoard() {
     return std::min(static_cast<int>(gameData.turnTableList.size()), kSlots);
 }
@@ -77,7 +81,7 @@ std::optional<int> slotOfPrize(int id) {
 
 // Shows a node in its slot just as the card's back has turned.
 Action appearIn(int slot) {
-    return act::sequence({act::hide(), act::moveTo(kInstant, kSlotAt[slot]), act::delay(0.6f), act::show()});
+    return act::sequence({act::hide(), act::moveTo(kInstant, getpoint(slot)), act::delay(0.6f), act::show()});
 }
 
 void removeAll(std::vector<Ref<Node>>& nodes) {
@@ -194,7 +198,7 @@ void RiskTurnTable::Lottery() {
 
     if (highlight_) highlight_->removeFromParent();
     spin_ = {};
-    highlight_ = board_->add(picture("转盘小方框.png"), kSlotAt[spin_.slot]);
+    highlight_ = board_->add(picture("转盘小方框.png"), getpoint(spin_.slot));
     schedule(kSpinTimer, kPaces.front().interval, &RiskTurnTable::schfunc);
     ready_ = false;
     DataRobot::shareDataRobot().getTurnTableResult({this, &RiskTurnTable::Lotteryfin});
@@ -226,7 +230,7 @@ void RiskTurnTable::Lotteryfin(const Answer& answer) {
 
 void RiskTurnTable::schfunc() {
     spin_.slot = (spin_.slot + 1) % kSlots;
-    highlight_->setPosition(kSlotAt[spin_.slot]);
+    highlight_->setPosition(getpoint(spin_.slot));
     if (!spin_.winningSlot) return;
 
     const int step = ++spin_.stepsSinceAnswer;
@@ -238,7 +242,7 @@ void RiskTurnTable::schfunc() {
 void RiskTurnTable::finishSpin() {
     unschedule(kSpinTimer);
     addStamp()->run(act::sequence({act::hide(), act::scaleTo(kInstant, 5), act::fadeOut(kInstant),
-                                   act::moveTo(kInstant, kSlotAt[spin_.slot]), act::delay(1), act::show(),
+                                   act::moveTo(kInstant, getpoint(spin_.slot)), act::delay(1), act::show(),
                                    act::spawn({act::scaleTo(0.2f, 0.7f), act::fadeIn(0.2f)})}));
     highlight_->run(act::sequence({act::delay(1), act::spawn({act::fadeOut(0.2f), act::scaleTo(0.2f, 3)})}));
     ready_ = true;

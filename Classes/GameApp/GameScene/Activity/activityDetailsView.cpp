@@ -48,7 +48,7 @@ Ref<activityDetailsView> activityDetailsView::create() {
 }
 
 bool activityDetailsView::GetIn() {
-    createInfo("", backTo(VIEW_CONTEST));
+    createInfo("", backButton({this, &activityDetailsView::returnSel}));
     createTitleNameLabel(gameData.activityName);
     loadSheet("res.activity");
     loadSheet("res.bag");
@@ -98,6 +98,11 @@ void activityDetailsView::MenuSel(Node& row) {
         gameData.battleTitle = stage->name;
     }
     NextView();
+}
+
+void activityDetailsView::returnSel() {
+    GameKit::playClickSound();
+    goTo(VIEW_CONTEST);
 }
 
 void activityDetailsView::NextView() {

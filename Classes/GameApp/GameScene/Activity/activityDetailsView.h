@@ -16,6 +16,7 @@ private:
     void pullScrollViewDataForactivityDetails(PagedListView& pages, int page);
     // The row's tag is the stage's id, and its user data tells whether a challenge is left.
     void MenuSel(Node& row);
+    void returnSel();
     void NextView();
 };
 

@@ -105,7 +105,11 @@ void PullCardView::startac() {
     EffectClass::showCard(*this);
     addDisc();
     addCover();
-    after(kCardsTappableAfter, &PullCardView::openBtn);
+    showHeroDetailBtn();
+}
+
+void PullCardView::showHeroDetailBtn() {
+    after(kCardsTappableAfter, &PullCardView::openshowHeroDetailBtn);
 }
 
 void PullCardView::addDisc() {
@@ -178,10 +182,11 @@ void PullCardView::addCardButton(const DrawnCard& drawn, Point at) {
 }
 
 void PullCardView::ShowEnd() {
-    addButton(drawButton("再抽一次", kDrawCaptionAt, {this, [this] { drawAgain(DrawCount::One); }}),
-              kDrawOneAt, 2);
-    addButton(drawButton("再抽十次", kDrawCaptionAt, {this, [this] { drawAgain(DrawCount::Ten); }}),
-              kDrawTenAt, 2);
+    const bool ingots = kind_ == DRAW_KIND_INGOTS;
+    const auto drawOne = ingots ? &PullCardView::MoneyGetOneCard : &PullCardView::FanPointGetOneCard;
+    const auto drawTen = ingots ? &PullCardView::MoneyGetTenCard : &PullCardView::FanPointGetTenCard;
+    addButton(drawButton("再抽一次", kDrawCaptionAt, {this, drawOne}), kDrawOneAt, 2);
+    addButton(drawButton("再抽十次", kDrawCaptionAt, {this, drawTen}), kDrawTenAt, 2);
     addButton(drawButton("关 闭", kCloseCaptionAt, {this, &PullCardView::ReturnToMain}), kCloseAt, 4);
 }
 
@@ -208,8 +213,8 @@ void PullCardView::showHeroDetail(int cardId, bool isFragment) {
     detail->changeReturnBtn(*this);
 }
 
-void PullCardView::drawAgain(DrawCount count) {
-    requestDraw(kind_, count, {this, &PullCardView::GetCardFin});
+void PullCardView::drawAgain(DrawKind kind, DrawCount count) {
+    requestDraw(kind, count, {this, &PullCardView::GetCardFin});
 }
 
 void PullCardView::GetCardFin(const Answer& answer) {

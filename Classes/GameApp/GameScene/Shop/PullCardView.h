@@ -34,6 +34,8 @@ private:
     void startac();
     void addDisc();
     void addCover();
+    void showHeroDetailBtn();
+    void openshowHeroDetailBtn() { openBtn(); }
     void showCards();
     void ShowOneCard(const DrawnCard& drawn);
     void ShowTenCard(const std::vector<DrawnCard>& drawn);
@@ -44,7 +46,11 @@ private:
 
     // Handlers
     void showHeroDetail(int cardId, bool isFragment);
-    void drawAgain(DrawCount count);
+    void MoneyGetOneCard() { drawAgain(DRAW_KIND_INGOTS, DrawCount::One); }
+    void MoneyGetTenCard() { drawAgain(DRAW_KIND_INGOTS, DrawCount::Ten); }
+    void FanPointGetOneCard() { drawAgain(DRAW_KIND_FRIEND_POINTS, DrawCount::One); }
+    void FanPointGetTenCard() { drawAgain(DRAW_KIND_FRIEND_POINTS, DrawCount::Ten); }
+    void drawAgain(DrawKind kind, DrawCount count);
     void GetCardFin(const Answer& answer);
 
     Answer answer_;
