@@ -118,8 +118,14 @@ void Activity::showWebView(int x, int y, int width, int height) {
 
 void Activity::showPayment(const Order& order) {
     dismiss(paymentPanel_);
-    paymentPanel_ = make<PaymentPanel>(
-        order, [this, order] { settle(order); }, listener_.paymentReturned);
+    const auto closingWith = [this](std::function<void()> choice) {
+        return [this, choice = std::move(choice)] {
+            dismiss(paymentPanel_);
+            choice();
+        };
+    };
+    paymentPanel_ = make<PaymentPanel>(order, closingWith([this, order] { settle(order); }),
+                                       closingWith(listener_.paymentReturned));
     paymentPanel_->show();
 }
 

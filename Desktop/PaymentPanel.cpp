@@ -32,14 +32,8 @@ PaymentPanel::PaymentPanel(const Order& order, std::function<void()> pay, std::f
     addText(order.description, kDescriptionAt, 22, kFaintInk, kTextWidth);
     addText(fmt::format("{:.2f} 元", order.price), kPriceAt, 48, kAccent);
     addText("仅为模拟，不会产生任何费用", kNoteAt, 20, kFaintInk);
-    const auto closingWith = [this](std::function<void()> choice) {
-        return [this, choice = std::move(choice)] {
-            dismiss();
-            choice();
-        };
-    };
-    addButton("取消支付", kCancelButton, kFaintInk, closingWith(std::move(cancel)));
-    addButton("确认支付", kPayButton, kAccent, closingWith(std::move(pay)));
+    addButton("取消支付", kCancelButton, kFaintInk, std::move(cancel));
+    addButton("确认支付", kPayButton, kAccent, std::move(pay));
 }
 
 }  // namespace desktop

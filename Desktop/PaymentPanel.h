@@ -16,7 +16,7 @@ struct Order {
 
 class PaymentPanel : public Panel {
 public:
-    /// Either button dismisses the panel and then calls its function.
+    /// Each button calls its function, which is to dismiss the panel.
     PaymentPanel(const Order& order, std::function<void()> pay, std::function<void()> cancel);
 };
 

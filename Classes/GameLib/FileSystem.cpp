@@ -19,6 +19,8 @@ constexpr std::uint32_t kTrailerSize = 77;
 constexpr std::uint32_t kEntryFieldsSize = 12;
 constexpr std::uint32_t kMaxNameSize = 127;
 constexpr std::uint32_t kCopyPieceSize = 1024;
+/// The asset reader makes an array for every read; one of this size is reused by the allocator.
+constexpr std::size_t kReadPieceSize = 32 * 1024;
 
 std::uint32_t littleEndian32(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -28,7 +30,7 @@ std::uint32_t littleEndian32(std::string_view bytes) {
 
 bool readFully(qm_file& file, std::span<char> buffer) {
     while (!buffer.empty()) {
-        const std::size_t count = file.read(buffer);
+        const std::size_t count = file.read(buffer.first(std::min(buffer.size(), kReadPieceSize)));
         if (count == 0) return false;
         buffer = buffer.subspan(count);
     }

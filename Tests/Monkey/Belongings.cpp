@@ -52,7 +52,8 @@ Facts factsOf(const Belongings& owned) {
             facts[fmt::format("fragment {}", stack->chip_id)] += fmt::format("x{}", stack->count);
     }
     for (const auto& stack : owned.items) {
-        if (stack->num > 0)
+        // The answer that opens a gate says nothing of the keys that it has cost.
+        if (stack->num > 0 && stack->property_id != ITEM_DIMENSION_KEY)
             facts[fmt::format("item {}", stack->property_id)] += fmt::format("x{}", stack->num);
     }
     return facts;

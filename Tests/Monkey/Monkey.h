@@ -2,7 +2,6 @@
 // and checks that nothing has leaked, no asset is missing and the client agrees with the server.
 #pragma once
 
-#include <cstdio>
 #include <deque>
 #include <optional>
 #include <set>
@@ -20,6 +19,7 @@ public:
     /// Launches the game and plays. Throws `std::runtime_error` at the first finding.
     void play(int actions);
 
+    int actionsDone() const { return actions_; }
     /// The view ids of the screens that have been open.
     const std::set<int>& reached() const { return reached_; }
     /// The latest actions, oldest first.

@@ -101,11 +101,14 @@ void Survey::noteListener(Node& node, bool inModal) {
         note(Kind::Button, node, (face ? *face : node).screenBounds(), false);
     } else if (is<EditBox>(node)) {
         note(Kind::Field, node, node.screenBounds(), inModal);
-    } else {
-        const bool coversAll = is<desktop::Panel>(node) && node.size() == kDesignSize;
+    } else if (is<desktop::Panel>(node)) {
+        const bool coversAll = node.size() == kDesignSize;
         hasModal_ |= coversAll;
-        note(Kind::Surface, node, node.size().empty() ? Rect({}, kDesignSize) : node.screenBounds(),
-             coversAll);
+        for (const auto& child : node.children()) {
+            if (!child->shownText().empty()) note(Kind::Button, *child, child->screenBounds(), coversAll);
+        }
+    } else {
+        note(Kind::Surface, node, node.size().empty() ? Rect({}, kDesignSize) : node.screenBounds(), false);
     }
 }
 

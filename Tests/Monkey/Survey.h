@@ -9,7 +9,7 @@
 namespace monkey {
 
 struct Control {
-    /// A surface takes touches anywhere on it: a list, a board of cards, a panel.
+    /// A surface takes touches anywhere on it: a list or a board of cards.
     enum class Kind { Button, Field, Surface };
 
     Kind kind = Kind::Button;

@@ -58,7 +58,7 @@ TEST_F(PollsJourney, SuccessIsAnnouncedOnlyWhenTheServerHasThePayment) {
     server().refuseRequest(kCheckOrder, "尚未到账");
     native::nativeCheckPayOrder();
     wait(1.2);
-    EXPECT_TRUE(view(VIEW_RECHARGE));
+    EXPECT_EQ(views(), std::vector{VIEW_RECHARGE});
     EXPECT_FALSE(shows(kPaidToast));
     wait(3.3);
     EXPECT_EQ(sent(kCheckOrder), 1);
@@ -72,6 +72,16 @@ TEST_F(PollsJourney, SuccessIsAnnouncedOnlyWhenTheServerHasThePayment) {
     EXPECT_TRUE(findById(gameData.taskList, 987654));
     wait(7);
     EXPECT_EQ(sent(kCheckOrder), 2);
+}
+
+TEST_F(PollsJourney, APaymentReturnLeavesAnExplorationInPeace) {
+    editAccount([](sandbox::Account& account) { account.exploration.stage = 2101; });
+    loginAs();
+    native::nativeCheckPayOrder();
+    press("探险按钮");
+    wait(4.5);
+    EXPECT_EQ(views(), std::vector{VIEW_EXPLORE});
+    EXPECT_EQ(sent(kCheckOrder), 1);
 }
 
 TEST_F(PollsJourney, ASecondReturnRestartsTheTenChecksOnTheSameRechargeScreen) {

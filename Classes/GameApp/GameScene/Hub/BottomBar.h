@@ -15,6 +15,8 @@ public:
     // Of the news that the badge stands for, only a friend request shows at once.
     void setVisible(bool visible);
     void setEnabled(bool enabled) { belowMenu->setEnabled(enabled); }
+    // Whether the player may leave the current screen by a tab.
+    bool usable() const { return belowMenu->visible() && belowMenu->enabled(); }
     // Shows the player record in the gauges.
     void refresh();
 

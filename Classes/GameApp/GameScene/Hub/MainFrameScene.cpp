@@ -86,7 +86,7 @@ bool MainFrameScene::init() {
 
     stamina_ = make<Regeneration>(*this, Regeneration::kStamina);
     warWill_ = make<Regeneration>(*this, Regeneration::kWarWill);
-    payment_ = make<PaymentPoll>(*this);
+    payment_ = make<PaymentPoll>(*this, *bottomBar_);
     startPolls();
 
     setContentVIew(MainView::create());

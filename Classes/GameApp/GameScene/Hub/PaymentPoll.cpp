@@ -1,12 +1,12 @@
 #include "PaymentPoll.h"
 
+#include "BottomBar.h"
 #include "DataRobot.h"
 #include "GameData.h"
-#include "GlobalView.h"
 #include "HubLayers.h"
+#include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "Payload.h"
-#include "ScreenRoutes.h"
 
 namespace vaskor {
 namespace {
@@ -23,7 +23,8 @@ void PaymentPoll::start() {
 }
 
 void PaymentPoll::alipayReturnBackTimer() {
-    if (!viewLayer.childByTag(VIEW_RECHARGE)) viewLayer.add(Routes::createRecharge(0));
+    // The player may have moved on meanwhile. A battle, an exploration or a hero's detail is left in peace.
+    if (!viewLayer.childByTag(VIEW_RECHARGE) && bar_.usable()) MainFrameScene::getStorCredit(0);
     payCheckCount = 0;
     hub_.schedule(kCheckTimer, kCheckSeconds, [this] { checkPayOrder(); });
 }

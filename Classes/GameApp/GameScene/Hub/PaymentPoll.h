@@ -7,11 +7,12 @@
 namespace vaskor {
 
 class Answer;
+class BottomBar;
 
 class PaymentPoll {
 public:
     // The hub owns the poll and carries its timers and its requests.
-    explicit PaymentPoll(Node& hub) : hub_(hub) {}
+    PaymentPoll(Node& hub, const BottomBar& bar) : hub_(hub), bar_(bar) {}
 
     // After a second, shows the recharge screen and begins to ask, counting from the first try again.
     void start();
@@ -22,6 +23,7 @@ private:
     void checkPayOrderFinish(const Answer& answer);
 
     Node& hub_;
+    const BottomBar& bar_;
     int payCheckCount = 0;
 };
 
