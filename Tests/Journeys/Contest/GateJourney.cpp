@@ -145,6 +145,7 @@ TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
     gameData.playerData.war_will = 7;
     press("开战绿按钮");
     expectView(VIEW_FORMATION_CONFIRM);
+    EXPECT_EQ(gameData.battleTitle, "寒渊之门");
     goBack();
     settleIn(VIEW_GATE_LIST);
     press("寒渊之门");
@@ -190,10 +191,43 @@ TEST_F(GateJourney, AtMostFiveFriendsAreInvitedAndNoWaitingRequest) {
     EXPECT_TRUE(lastRequest(kCreate)["forall"].asBool());
     EXPECT_EQ(lastRequest(kCreate)["friendid"].asString(), "");
 
+    // Switched off again, it does not bring the invitees back.
+    press("对所有好友开放2");
+    press("开战绿按钮");
+    closeBox("请先选择好友");
+
     gameData.playerData.ddr_key = 0;
     press("开战绿按钮");
     closeBox("次元之匙不足!");
     EXPECT_EQ(sent(kCreate), 1u);
+}
+
+TEST_F(GateJourney, TheChoiceOfFriendsHoldsAcrossPages) {
+    openGateList();
+    openConfirmation();
+    Json::Value answer;
+    answer["state"] = true;
+    for (int id = 1; id <= 22; ++id) {
+        Json::Value& player = answer["friend_data"].append({});
+        player["player_id"] = id;
+        player["player_nickname"] = fmt::format("侠客{:02}", id);
+        player["state"] = FRIEND_STATE_FRIEND;
+        player["filesign"] = gameData.heroList.front()->filesign;
+        player["five_e"] = gameData.heroList.front()->five_e;
+    }
+    server().replaceAnswer("10026", answer.toStyledString());
+    openChooser();
+    for (const char* name : {"侠客01", "侠客02", "侠客03", "侠客04"}) press(name);
+    drag({500, 400}, {120, 400});
+    expect("2/2");
+    wait(2);
+    press("侠客22");
+    press("侠客21");
+    press("确认黄按钮");
+    server().refuseRequest(kCreate, "稍后再试");
+    press("开战绿按钮");
+    closeBox("稍后再试");
+    EXPECT_EQ(lastRequest(kCreate)["friendid"].asString(), "1,2,3,4,22");
 }
 
 TEST_F(GateJourney, AConfirmationWithoutItsGateStillLeadsBack) {

@@ -65,6 +65,20 @@ TEST_F(TeamBossJourney, AGroupMarksTheStrongestOfEachNameUntilTheTeamChanges) {
     EXPECT_THAT(views(), ElementsAre(VIEW_TEAM_BOSS_LIST));
 }
 
+TEST_F(TeamBossJourney, OnlyTheOrderByNameLeavesOutTheLeader) {
+    loginAs();
+    openPreparation();
+    openChoice();
+    const std::size_t heroes = gameData.heroList.size();
+    press("排序按钮");
+    press("按稀有度降序");
+    expect(fmt::format("所持数:{}/", heroes));
+    press("排序按钮");
+    press("按英雄名");
+    expect(fmt::format("所持数:{}/", heroes - 1));
+    expect("9/9");
+}
+
 TEST_F(TeamBossJourney, TheChoiceKeepsToTheWarWillAndLeavesOutMaterialCards) {
     loginAs();
     gameData.bossTeamList.clear();

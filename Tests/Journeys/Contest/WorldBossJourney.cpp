@@ -1,9 +1,7 @@
 // The contest hub, and the world boss from the countdown to the ranking.
-#include "CHEView.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "Journey.h"
-#include "MainFrameScene.h"
 #include "Server/WorldBoss.h"
 #include "engine/Clock.h"
 
@@ -63,6 +61,7 @@ TEST_F(WorldBossJourney, FromTheCountdownThroughTwoFightsToTheRanking) {
 
     press("战斗按钮1");
     finishBattle("BOSS逃跑1");
+    EXPECT_EQ(gameData.battleTitle, "噬天魔君");
     expect("时间底框");
     snap("boss-cooldown");
     EXPECT_FALSE(shows("战斗按钮1"));
@@ -145,7 +144,8 @@ TEST_F(WorldBossJourney, TheHubRoutesItsRowsByKindWhateverTheirIds) {
         server().replaceAnswer("10051", fmt::format(R"({{"state": true, "activity_data":
             [{{"id": "{}", "name": "聚宝山", "top_filesign": "activity_31"}}]}})",
                                                     id));
-        MainFrameScene::setContentVIew(CHEView::create());
+        press("返回按钮");
+        expectView(VIEW_CONTEST);
         wait(1);
         press("activity_31");
         EXPECT_THAT(views(), ElementsAre(VIEW_ACTIVITY_STAGES));

@@ -1,4 +1,5 @@
 #include "ExploreJourney.h"
+#include "ReturnPaths.h"
 #include "SearchView.h"
 
 namespace vaskor {
@@ -154,6 +155,32 @@ TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
         awaitStepEnd();
         EXPECT_EQ(gameData.playerData.coin, coins) << event;
     }
+}
+
+TEST_F(ExploreJourney, AFullBagStopsTheStepBeforeAnythingIsCharged) {
+    enterStage();
+    const int before = stamina();
+    gameData.playerData.bag_limit = 1;
+    preViewIDForCheDimen = 1;
+    press("自动探险按钮1");
+    EXPECT_EQ(sent(kStep), 0u);
+    EXPECT_EQ(stamina(), before);
+    EXPECT_EQ(preViewIDForSale, VIEW_EXPLORE);
+    EXPECT_EQ(preViewIDForCheDimen, 0);
+    EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");
+}
+
+TEST_F(ExploreJourney, EquipmentThatIsFoundTwiceIsStoredOnce) {
+    enterStage({{kWeaponEvent}});
+    server().holdAnswer(kStep);
+    takeStep();
+    expect("网络读取失败!");
+    // The server answers the second try as it did the first.
+    takeStep();
+    server().releaseAnswers();
+    expect("获得装备大字");
+    expect("大EXP");
+    expectClientToMatchServer();
 }
 
 TEST_F(ExploreJourney, TheScreensOwnCompletionPanelOnlyCloses) {

@@ -87,9 +87,10 @@ TEST_F(ExploreJourney, ANewStepCancelsTheTimerOfTheLastReveal) {
 }
 
 TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {
+    editAccount([](Account& account) { account.exploration.stage = 2201; });
     loginAs();
     server().refuseRequest(kEnter, "道路封闭", 1, Server::kAlways);
-    MainFrameScene::setContentVIew(SearchView::create());
+    press("探险按钮1");
     expect("道路封闭");
     EXPECT_EQ(sent(kEnter), 5u);
     press("确定");

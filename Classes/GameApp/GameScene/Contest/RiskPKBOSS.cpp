@@ -225,6 +225,7 @@ void RiskPKBOSS::ConfirmBattleFin(const Answer& answer) {
     // The automatic fight and a revive can both have asked; only the first answer starts a battle.
     if (!running()) return;
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
+    gameData.battleTitle = bossRow().card_name;
     BattleScene::takeOver(
         *this, answer,
         {.bossId = bossRow().id, .fightType = FIGHT_TYPE_WORLD_BOSS, .battleKind = BATTLE_KIND_WORLD_BOSS});

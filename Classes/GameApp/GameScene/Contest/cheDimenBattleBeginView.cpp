@@ -134,6 +134,7 @@ void cheDimenBattleBeginView::letsfightfin(const Answer& answer) {
 
 void cheDimenBattleBeginView::fightBoss(int gateId) {
     if (!hasWarWill(_infodata.fight_expend)) return;
+    gameData.battleTitle = _infodata.gate_name;
     replaceWith(SureFormationView::create({.dupMainId = gameData.dup_main_id,
                                            .dupId = gameData.dup_id,
                                            .eventId = gameData.event_id,
