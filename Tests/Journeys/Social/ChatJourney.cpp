@@ -110,6 +110,15 @@ TEST_F(ChatJourney, TheLabelAlwaysNamesTheRecipient) {
     EXPECT_EQ(recipient(), "对所有人");
 }
 
+TEST_F(ChatJourney, OnesOwnIconOnAPublicMessageChoosesNobody) {
+    post(account().id, 0, "大家好");
+    loginAs();
+    openChat();
+    press("聊天头像框");
+    EXPECT_EQ(lastRequest("10082")["msg_channel"], 1);
+    EXPECT_EQ(recipient(), "对所有人");
+}
+
 TEST_F(ChatJourney, ALongListStartsAtTheLatestAndIsReplacedWhole) {
     const int self = account().id;
     for (int i = 1; i <= 12; ++i) post(i % 3 == 0 ? self : 900 + i, 0, "第" + std::to_string(i) + "句");

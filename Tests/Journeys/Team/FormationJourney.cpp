@@ -154,13 +154,29 @@ TEST_F(FormationJourney, TheOlderScreenUpgradesAndUsesFromItsPanel) {
     wait(1);
 
     press("磐石阵");
+    press("阵法_升级按钮");
+    press("确定");
+    expectGone("提示-升级成功");
     press("阵法_使用按钮");
     expect("提示-使用成功");
     wait(1);
-    EXPECT_NEAR(expect("使用中").middle.y, expect("磐石阵").middle.y, 10);
+    EXPECT_NEAR(expect("使用中").middle.y, expect("磐石阵(Lv:2)").middle.y, 10);
     EXPECT_THAT(views(), ElementsAre(VIEW_OLD_FORMATIONS));
     press("队伍按钮");
     expectView(VIEW_TEAM);
+}
+
+TEST_F(FormationJourney, TheOlderScreensPanelGoesWithItToTheShop) {
+    editAccount([](sandbox::Account& account) { account.coin = account.ingot = 0; });
+    openOldScreen();
+    press("锋矢阵");
+    press("阵法_升级按钮");
+    press("确定");
+    press(Target("购买").exactly());
+    press(Target("充值").exactly());
+    expectView(VIEW_RECHARGE);
+    EXPECT_FALSE(shows("阵法副大框"));
+    EXPECT_EQ(sent("10012"), 0u);
 }
 
 }  // namespace

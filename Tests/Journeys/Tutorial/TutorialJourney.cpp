@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Catalogue.h"
 #include "GLModeLayer.h"
 #include "GLUserData.h"
 #include "GameData.h"
@@ -85,8 +86,12 @@ constexpr Step kSteps[] = {
 
 class TutorialJourney : public Journey {
 protected:
-    void begin() {
-        server().editAccount("newcomer", [](sandbox::Account& account) { account.inTutorial = true; });
+    /// `starter` counts among the heroes offered at the registration.
+    void begin(std::size_t starter = 0) {
+        server().editAccount("newcomer", [starter](sandbox::Account& account) {
+            account.inTutorial = true;
+            account.heroes.front().kind = sandbox::catalogue().settings.startingHeroes.at(starter);
+        });
         loginAs("newcomer");
         beginAgain();
     }
@@ -108,6 +113,8 @@ protected:
 
     /// Taps the end step away, and finds the tutorial over.
     void leave() {
+        expect(kFarewell);
+        if (takesPictures) snap("tutorial-end");
         read(kFarewell);
         expect(kLoginReward);
         EXPECT_EQ(gameData.playerData.isnew, 0);
@@ -173,7 +180,7 @@ private:
         }
 
         const auto finger = expect(kFinger).node.lock();
-        const Point beyondTip{finger->width() + 60, finger->height() / 2};
+        const Point beyondTip{finger->width() + 25, finger->height() / 2};
         const Rect aim{copy.origin - Point{20, 20}, {copy.size.width + 40, copy.size.height + 40}};
         EXPECT_TRUE(aim.contains(finger->toScreen(beyondTip)));
     }
@@ -253,7 +260,7 @@ TEST_F(TutorialJourney, BeginsAgainAfterAQuitAndAfterASecondLogin) {
 }
 
 TEST_F(TutorialJourney, ARefusedStepIsOfferedAgain) {
-    begin();
+    begin(1);
     const std::pair<int, const char*> requests[] = {{7, "10005"},  {11, "10061"}, {22, "10016"},
                                                     {34, "10007"}, {43, "10011"}, {47, "10036"}};
     for (const auto& [number, command] : requests) {
@@ -297,7 +304,7 @@ TEST_F(TutorialJourney, OnlyTheStepTakesTaps) {
 }
 
 TEST_F(TutorialJourney, KnownAlliesAndASecondFoodDoNotDerailIt) {
-    begin();
+    begin(2);
     playUpTo(28);
     auto ally = std::make_shared<FightingFriend>();
     const sandbox::Account other = server().world().accounts.at(901);

@@ -4,7 +4,9 @@
 #include "FormationArt.h"
 #include "GCListSpriteSelectorItem.h"
 #include "GameData.h"
+#include "GameKit.h"
 #include "PagedListView.h"
+#include "Payload.h"
 #include "StoneRows.h"
 #include "Widgets.h"
 
@@ -92,6 +94,7 @@ void ChatChooseStoneView::checkUpStoneCount() {
 }
 
 void ChatChooseStoneView::SetStone() {
+    GameKit::playClickSound();
     Wishes wishes{};
     for (std::size_t index = 0; index < std::min(kMaxWishes, chosenStones.size()); ++index) {
         wishes[index] = chosenStones[index]->id;
@@ -102,6 +105,7 @@ void ChatChooseStoneView::SetStone() {
 }
 
 void ChatChooseStoneView::SetStoneFin(const Answer& answer, const Wishes& sent) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return log("The wished stones were not saved: {}", answer.msg());
     PlayerData& player = gameData.playerData;
     player.need_stone1 = sent[0];

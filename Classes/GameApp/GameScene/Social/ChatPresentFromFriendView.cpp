@@ -4,9 +4,11 @@
 #include "DataRobot.h"
 #include "FormationArt.h"
 #include "GameData.h"
+#include "GameKit.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
+#include "Payload.h"
 #include "StoneRows.h"
 #include "WayBack.h"
 #include "Widgets.h"
@@ -59,11 +61,17 @@ void ChatPresentFromFriendView::addWishSlots() {
     }
 }
 
+void ChatPresentFromFriendView::ChooseStone() {
+    GameKit::playClickSound();
+    goTo(VIEW_STONE_WISH);
+}
+
 void ChatPresentFromFriendView::GetFriendList() {
     DataRobot::shareDataRobot().formfriendlist({this, &ChatPresentFromFriendView::GetFriendListFin});
 }
 
 void ChatPresentFromFriendView::GetFriendListFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return showRefusal(answer);
     gameData.createFriendList(answer["friend_data"]);
     gifts = gameData.friendList;
@@ -88,6 +96,7 @@ void ChatPresentFromFriendView::RecStone() {
 }
 
 void ChatPresentFromFriendView::RecStoneFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return showRefusal(answer);
     MainFrameScene::updatePlayerData(answer["player_data"], true);
     MessageBox::showMsg("提示-领取阵法石成功.png");

@@ -18,13 +18,13 @@ public:
 
 private:
     void addWishSlots();
+    void ChooseStone();
     void GetFriendList();
     void GetFriendListFin(const Answer& answer);
     void pullScrollViewData(PagedListView& list, int page);
     void RecStone();
     void RecStoneFin(const Answer& answer);
 
-    void ChooseStone() { goTo(VIEW_STONE_WISH); }
     void goPresentToFriend() { goTo(VIEW_STONE_GIVE); }
     void returnSel() { goTo(VIEW_SOCIAL); }
 

@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
+#include "Payload.h"
 #include "StoneRows.h"
 #include "WayBack.h"
 #include "Widgets.h"
@@ -80,6 +81,7 @@ void ChatPresentToFriendView::GetFriendList() {
 }
 
 void ChatPresentToFriendView::GetFriendListFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return showRefusal(answer);
     gameData.createFriendList(answer["friend_data"]);
     recipients = gameData.friendList;
@@ -120,6 +122,7 @@ void ChatPresentToFriendView::giveTo(const std::string& playerIds) {
 }
 
 void ChatPresentToFriendView::GiveStoneFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return showRefusal(answer);
     MessageBox::showMsg("提示-赠送阵法石成功.png");
     for (const JsonView given : answer["friend_list"]) {

@@ -138,6 +138,7 @@ void TroopsDetailView::showButtons() {
 }
 
 void TroopsDetailView::MenuSel(Node& arrow) {
+    GameKit::playClickSound();
     const auto& formations = gameData.troopsList;
     const std::size_t count = formations.size();
     const auto shown = std::ranges::find(formations, troops->id, &TroopsData::id);

@@ -86,7 +86,7 @@ Ref<Node> panelFrameOf(const TroopsData& formation) {
     return frame;
 }
 
-// Only the first entry that names a known formation counts.
+// The answer lists every formation, and the upgraded one need not be the first.
 void applyUpgrade(JsonView entries) {
     for (const JsonView entry : entries) {
         const auto upgraded = readRecord<TroopsData>(entry);
@@ -94,7 +94,6 @@ void applyUpgrade(JsonView entries) {
         if (!record) continue;
         for (const auto number : kUpgradedNumbers) (*record).*number = (*upgraded).*number;
         for (const auto place : kUpgradedPlaces) (*record).*place = (*upgraded).*place;
-        return;
     }
 }
 
