@@ -15,6 +15,7 @@ constexpr float kGrid = 100;
 constexpr float kWeightWhenCovered = 0.002f;
 /// The hub's bars lead away from every screen.
 constexpr float kWeightOfBars = 0.3f;
+constexpr float kWeightOfLeaving = 0.1f;
 
 std::string keyOf(const Control& control, const std::string& place) {
     const std::string_view picture = std::string_view(control.name).substr(0, control.name.find('.'));
@@ -25,7 +26,7 @@ std::string keyOf(const Control& control, const std::string& place) {
 
 }  // namespace
 
-const Control& Curiosity::choose(const Survey& survey, Dice& dice) {
+const Control& Curiosity::choose(const Survey& survey, Dice& dice, bool staying) {
     const std::string place = fmt::format("{} {}", fmt::join(survey.views(), " "), survey.hasModal());
     std::vector<Memory*> memories;
     std::vector<float> weights;
@@ -38,7 +39,8 @@ const Control& Curiosity::choose(const Survey& survey, Dice& dice) {
         if (!covered && !control.everywhere) best = std::max(best, worth);
         memories.push_back(&memory);
         weights.push_back(std::pow(worth, 3.0f) * (covered ? kWeightWhenCovered : 1) *
-                          (control.everywhere ? kWeightOfBars : 1));
+                          (control.everywhere ? kWeightOfBars : 1) *
+                          (staying && control.leaves() ? kWeightOfLeaving : 1));
     }
     if (chosenLast_) chosenLast_->uncovered = place == placeLast_ ? 0 : kShareOfUncovered * best;
 

@@ -13,8 +13,8 @@ namespace monkey {
 
 class Curiosity {
 public:
-    /// One of the survey's controls; it must have some.
-    const Control& choose(const Survey& survey, Dice& dice);
+    /// One of the survey's controls; it must have some. While `staying`, seldom one that leaves the screen.
+    const Control& choose(const Survey& survey, Dice& dice, bool staying);
 
 private:
     struct Memory {

@@ -6,15 +6,17 @@
 #include <algorithm>
 
 #include "Belongings.h"
+#include "Circumstances.h"
 #include "GameData.h"
 #include "Guide.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "Server/Server.h"
 #include "SignIn.h"
 #include "ViewIds.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
-#include "engine/Workers.h"
 
 namespace monkey {
 
@@ -24,7 +26,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr const char* kVeteran = "veteran";
 constexpr int kActionsPerRound = 250;
+/// The monkey stays put for so many actions, so that longer tasks get finished too, then roams for as many.
+constexpr int kActionsPerMood = 40;
 constexpr std::size_t kJournalLength = 40;
 /// Real seconds without an action, after which SIGALRM ends a game that hangs.
 constexpr unsigned kHangSeconds = 120;
@@ -44,12 +49,18 @@ constexpr const char* kTexts[] = {
     "😀",          "很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长很长的一句话"};
 constexpr std::chrono::seconds kAbsences[] = {0s, 5s, 10min, 1h, 3h, 25h};
 
+/// No button leads to these, so a round may begin on one.
+constexpr int kUnlinkedScreens[] = {VIEW_FAQ,           VIEW_STRATEGY,       VIEW_BIND_ACCOUNT,
+                                    VIEW_OLD_ITEM_LIST, VIEW_OLD_EQUIP_LIST, VIEW_OLD_FORMATIONS,
+                                    VIEW_ELITE,         VIEW_TEAM_BOSS_LIST};
+constexpr float kChanceOfUnlinkedScreen = 0.5f;
+
 // The way home. It is long enough to sit through a battle, or through the whole tutorial.
 constexpr int kMostStepsHome = 1500;
 constexpr double kSecondsPerStepHome = 0.3;
 constexpr Point kHomeTabAt{319, 78};
 constexpr Point kBagTabAt{171, 62};
-constexpr const char* kWordsOfLeaving[] = {"返回", "关闭", "取消", "跳过", "进入"};
+constexpr Point kSystemButtonAt{591, 880};
 
 /// Toasts and effects have ended after this long.
 constexpr double kSecondsToSettle = 3;
@@ -61,10 +72,8 @@ constexpr int kNodesOutsideScene = 1;
 /// What the sandbox says to a request that no client should send.
 constexpr const char* kForbiddenTexts[] = {"未知的命令", "服务器出错了"};
 
-bool leadsAway(const Control& control) {
-    if (control.everywhere) return control.area.contains(kHomeTabAt);
-    return std::ranges::any_of(
-        kWordsOfLeaving, [&](const char* word) { return control.name.find(word) != std::string::npos; });
+bool leadsHome(const Control& control) {
+    return control.everywhere ? control.area.contains(kHomeTabAt) : control.leaves();
 }
 
 bool showsOnly(const Survey& survey, int viewId) {
@@ -77,6 +86,8 @@ Monkey::Monkey(const desktop::Options& options) : Driver(options), dice_(options
 
 void Monkey::play(int actions) {
     device().server()->editWorld([&](sandbox::World& world) { world.showNotices = dice_.chance(0.3f); });
+    if (const std::string user = device().activity().user(); user == kVeteran)
+        device().server()->editAccount(user, [&](auto& account) { castCircumstances(account, dice_); });
     device().launch();
     step();
     while (actions_ < actions) {
@@ -87,6 +98,7 @@ void Monkey::play(int actions) {
         goHome();
         checkBelongings();
         checkNodes();
+        if (dice_.chance(kChanceOfUnlinkedScreen)) openUnlinkedScreen();
     }
     device().quit();
     if (Node::liveCount() > 0) fail(fmt::format("{} nodes outlive the game", Node::liveCount()), {});
@@ -97,6 +109,7 @@ Survey Monkey::look() {
     viewsSeenLast_ = survey.views();
     reached_.insert(survey.views().begin(), survey.views().end());
     if (survey.hasModal()) checkScreen();
+    if (showsOnly(survey, VIEW_MAIN) && !Guide::active()) checkBars(survey);
     if (!assets::missing().empty())
         fail(fmt::format("missing assets: {}", fmt::join(assets::missing(), " ")), {});
     return survey;
@@ -116,8 +129,9 @@ void Monkey::act() {
         float weight;
     };
     static constexpr Habit kHabits[] = {
-        {&Monkey::useControl, 850}, {&Monkey::tapAnywhere, 70},     {&Monkey::dragAnywhere, 30},
-        {&Monkey::linger, 40},      {&Monkey::leaveAndComeBack, 9}, {&Monkey::expireLogin, 1},
+        {&Monkey::useControl, 840},  {&Monkey::holdControl, 10}, {&Monkey::tapAnywhere, 70},
+        {&Monkey::dragAnywhere, 30}, {&Monkey::linger, 40},      {&Monkey::leaveAndComeBack, 9},
+        {&Monkey::expireLogin, 1},
     };
     std::vector<float> weights;
     for (const Habit& habit : kHabits) weights.push_back(habit.weight);
@@ -130,10 +144,25 @@ void Monkey::act() {
 void Monkey::useControl() {
     const Survey survey = look();
     if (survey.controls().empty()) return linger();
-    const Control& control = curiosity_.choose(survey, dice_);
+    const Control& control =
+        curiosity_.choose(survey, dice_, actions_ % kActionsPerRound / kActionsPerMood % 2 == 0);
     // A layer without buttons waits for a tap, or for its show to end.
     if (survey.hasModal() && std::ranges::none_of(survey.controls(), &Control::modal)) wait(0.3);
     use(control);
+}
+
+// What was pressed may be covered or gone by the time that it is let go.
+void Monkey::holdControl() {
+    const Survey survey = look();
+    if (survey.controls().empty()) return;
+    const Control& control = dice_.oneOf(survey.controls());
+    const Point at = control.area.centre();
+    const float seconds = dice_.between(0.5f, 4);
+    record(fmt::format("hold {:.0f} {:.0f} {} for {:.1f}", at.x, at.y, control.name, seconds));
+    director().touches().began(at);
+    wait(seconds);
+    director().touches().ended(at);
+    step();
 }
 
 void Monkey::use(const Control& control) {
@@ -188,6 +217,13 @@ void Monkey::expireLogin() {
     });
 }
 
+void Monkey::openUnlinkedScreen() {
+    const int viewId = dice_.oneOf(kUnlinkedScreens);
+    record(fmt::format("open view {}", viewId));
+    MainFrameScene::setContentVIew(Routes::create(viewId));
+    step();
+}
+
 void Monkey::touch(Point at, const std::string& name) {
     const bool hasty = dice_.chance(kChanceOfHaste);
     record(fmt::format("tap {:.0f} {:.0f} {}{}", at.x, at.y, name, hasty ? " (hasty)" : ""));
@@ -235,7 +271,7 @@ void Monkey::takeStepHome(const Survey& survey) {
     std::vector<float> weights;
     for (const Control& control : survey.controls()) {
         const bool covered = survey.hasModal() && !control.modal;
-        weights.push_back(covered ? 0.01f : leadsAway(control) ? 30 : 1);
+        weights.push_back(covered ? 0.01f : leadsHome(control) ? 30 : 1);
     }
     use(survey.controls()[dice_.weighted(weights)]);
 }
@@ -246,6 +282,16 @@ void Monkey::checkScreen() {
     const driver::Screen screen;
     for (const char* text : kForbiddenTexts) {
         if (screen.find(text)) fail(fmt::format("the server said {}", text), {});
+    }
+}
+
+void Monkey::checkBars(const Survey& home) {
+    for (const Point at : {kHomeTabAt, kSystemButtonAt}) {
+        const auto liesThere = [&](const Control& control) {
+            return control.everywhere && control.area.contains(at);
+        };
+        if (std::ranges::none_of(home.controls(), liesThere))
+            fail(fmt::format("the home map's button at {} {} is dead", at.x, at.y), {});
     }
 }
 

@@ -31,6 +31,7 @@ private:
 
     void act();
     void useControl();
+    void holdControl();
     void use(const Control& control);
     void tapAnywhere();
     void dragAnywhere();
@@ -38,6 +39,7 @@ private:
     void linger();
     void leaveAndComeBack();
     void expireLogin();
+    void openUnlinkedScreen();
     void touch(engine::Point at, const std::string& name);
     void swipe(engine::Point from, engine::Point to);
     engine::Point pointIn(const engine::Rect& area);
@@ -46,6 +48,7 @@ private:
     bool tabsWork();
     void takeStepHome(const Survey& survey);
     void checkScreen();
+    void checkBars(const Survey& home);
     void checkNodes();
     void checkBelongings();
 

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kFirstViewId = vaskor::VIEW_SELECT_MEMBER;
 constexpr int kLastViewId = vaskor::VIEW_GATE_STATUS;
+constexpr const char* kWordsOfLeaving[] = {"返回", "关闭", "取消", "跳过"};
 
 template <class T>
 bool is(const Node& node) {
@@ -59,6 +60,11 @@ int countNodes(const Node& node) {
 }
 
 }  // namespace
+
+bool Control::leaves() const {
+    const auto names = [this](const char* word) { return name.find(word) != std::string::npos; };
+    return everywhere || std::ranges::any_of(kWordsOfLeaving, names);
+}
 
 Survey::Survey() {
     if (const auto& scene = director().runningScene()) visit(*scene, false);

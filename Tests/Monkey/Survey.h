@@ -23,6 +23,9 @@ struct Control {
     bool modal = false;
     /// Part of the hub's bars, and so the same on every screen.
     bool everywhere = false;
+
+    /// Whether it looks like a way out of its screen.
+    bool leaves() const;
 };
 
 class Survey {
