@@ -139,6 +139,20 @@ TEST_F(ExploreJourney, AFightWithAPlayerOrALesserBossLeadsBackToTheRoad) {
     EXPECT_EQ(sent("10007"), 0u);
 }
 
+TEST_F(ExploreJourney, TheBottomBarWorksInTheSystemMenuAfterAFightOnTheRoad) {
+    enterStage({{kRoadBossEvent}});
+    takeStep();
+    fight();
+    awaitStepEnd();
+    // Only a refused step switches the system button on.
+    gameData.playerData.phy_strength = 0;
+    takeStep();
+    press("取消");
+    press("首页-系统按钮");
+    press("背包按钮");
+    expectView(VIEW_BAG);
+}
+
 TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
     enterStage();
     int coins = 0;

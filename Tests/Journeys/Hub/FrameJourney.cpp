@@ -28,6 +28,15 @@ TEST_F(FrameJourney, EachTabReplacesTheContent) {
     }
 }
 
+TEST_F(FrameJourney, ATabBringsBackTheSystemButtonThatTheActivitiesSwitchedOff) {
+    loginAs();
+    press("活动按钮");
+    expectView(VIEW_ACTIVITIES);
+    press("商店按钮");
+    press("系统按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_SYSTEM));
+}
+
 TEST_F(FrameJourney, TheCurrentTabOnlyRebuildsAMissingScreen) {
     loginAs();
     const auto map = view(VIEW_MAIN);

@@ -160,6 +160,9 @@ void MainFrameScene::removeChildren(Node& child) {
 
 void MainFrameScene::Selector(Node& sender) {
     GameKit::playClickSound();
+    // The screen that is being left may have switched either menu off, and not every tab switches them on.
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     const int tab = sender.tag();
     if (tab != MainIndex) {
         switchToTab(tab);
