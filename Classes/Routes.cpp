@@ -181,6 +181,12 @@ Ref<GlobalView> create(int viewId) {
     return nullptr;
 }
 
+std::vector<int> routedViews() {
+    std::vector<int> views;
+    for (const Route& route : kRoutes) views.push_back(route.viewId);
+    return views;
+}
+
 // Start-up
 
 Ref<Scene> startUpScene() {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
+
+#include "engine/Window.h"
 
 namespace bench {
 namespace {
@@ -45,6 +48,14 @@ double timeRatio(const std::function<void()>& subject, const std::function<void(
         ratios.push_back(subjectSeconds / secondsOf(baseline));
     }
     return median(std::move(ratios));
+}
+
+std::unique_ptr<engine::Window> openWindow() {
+    std::string error;
+    auto window = engine::Window::open({.kind = engine::Window::Kind::OpenGL}, error);
+    if (!window) window = engine::Window::open({.kind = engine::Window::Kind::Software}, error);
+    if (!window) throw std::runtime_error(error);
+    return window;
 }
 
 }  // namespace bench

@@ -5,8 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Window;
+}
 
 namespace bench {
 
@@ -31,5 +36,8 @@ double secondsOf(const std::function<void()>& work);
 // The median of `subject`'s time over `baseline`'s. They take turns, so both meet the same machine load.
 double timeRatio(const std::function<void()>& subject, const std::function<void()>& baseline,
                  int rounds = kDefaultRounds);
+
+// A window off screen to draw in: OpenGL where it can be had, as on a phone, else the processor.
+std::unique_ptr<engine::Window> openWindow();
 
 }  // namespace bench

@@ -16,14 +16,6 @@ using namespace vaskor;
 constexpr int kFramesBetweenLooks = 5;
 constexpr int kLongestBattleFrames = 60 * 180;
 
-std::unique_ptr<Window> openWindow() {
-    std::string error;
-    auto window = Window::open({.kind = Window::Kind::OpenGL}, error);
-    if (!window) window = Window::open({.kind = Window::Kind::Software}, error);
-    if (!window) throw std::runtime_error(error);
-    return window;
-}
-
 /// The least of a few runs, so that a hiccup of the machine does not pass for a busy frame.
 double costOf(const std::function<void()>& work) {
     return std::min({bench::secondsOf(work), bench::secondsOf(work), bench::secondsOf(work)});
@@ -50,7 +42,7 @@ double playBattle(driver::Driver& game, Window& window) {
 
 double measure() {
     const LogSink usualLog = setLogSink([](std::string_view) {});
-    const auto window = openWindow();
+    const auto window = bench::openWindow();
     driver::Driver game({.user = "veteran"});
     game.device().launch();
     driver::reachLoginFace(game);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Routes.h"
 #include "ViewIds.h"
@@ -18,6 +19,8 @@ namespace Routes {
 // Builds the screen of that id, if it is one that needs no arguments; the caller adds it to its layer.
 // Null for any other id and when building fails.
 Ref<GlobalView> create(int viewId);
+// The ids that `create` serves, in the order of the areas.
+std::vector<int> routedViews();
 
 // Heroes
 
