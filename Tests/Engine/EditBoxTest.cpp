@@ -102,17 +102,21 @@ TEST_F(EditBoxes, KeepALongTextInside) {
 TEST_F(EditBoxes, HearTheWindowsMouseAndKeysThroughItsBars) {
     const auto box = addBox({});
     const auto window = openWindow(1000, 480);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    // The clipboard needs a video driver; the dummy one keeps it in memory.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
     SDL_Event events[] = {
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 545, .y = 180}},
         {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 545, .y = 180}},
         {.text = {.type = SDL_TEXTINPUT, .text = "英雄们"}},
         {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_BACKSPACE}}},
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}},
         {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
         {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
         {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SHOWN}},
         {.type = SDL_QUIT},
     };
+    ASSERT_EQ(SDL_SetClipboardText("甲"), 0);
     // One a frame, since SDL drops queued text when text input is switched off.
     std::size_t sent = 0;
     scene->schedule("events", 0, [&] {
@@ -122,8 +126,9 @@ TEST_F(EditBoxes, HearTheWindowsMouseAndKeysThroughItsBars) {
     window->run({.minimised = [&] { changes.emplace_back("minimised"); },
                  .restored = [&] { changes.emplace_back("restored"); },
                  .closed = [&] { changes.emplace_back("closed"); }});
-    SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    EXPECT_THAT(changes, testing::ElementsAre("英雄们", "英雄", "minimised", "restored", "closed"));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    EXPECT_THAT(changes, testing::ElementsAre("英雄们", "英雄", "英雄甲", "minimised", "restored", "closed"));
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ TEST_F(PackParticles, TakeTheirPictureFromTheCacheThenThePacksThenTheDefinition)
     EXPECT_EQ(packed->picture()->texture, GLRes::getFrame("提示框.png")->texture);
     EXPECT_EQ(packed->definition().maxParticles, 9);
 
+    EXPECT_FALSE(logged("i'am find"));
     textures().add(pathOf("提示框.png"), cached);
     EXPECT_EQ(load("提示框.png")->picture()->texture, cached);
+    EXPECT_TRUE(logged("i'am find"));
 
     for (const char* name : {"", "unpacked.png"}) {
         const auto system = load(name, embedded(image));

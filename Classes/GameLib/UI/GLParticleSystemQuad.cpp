@@ -12,7 +12,10 @@ Ref<const Frame> findPicture(const PropertyList& dictionary, const std::string& 
                              const std::string& name) {
     // Without a name the image belongs to this definition alone.
     const std::string key = name.empty() ? path : path.substr(0, path.rfind('/') + 1) + name;
-    if (auto cached = textures().find(key)) return Frame::whole(name, std::move(cached));
+    if (auto cached = textures().find(key)) {
+        log(" i'am find  ... ");
+        return Frame::whole(name, std::move(cached));
+    }
     if (const auto packed = name.empty() ? nullptr : GLRes::findSprite(name)) return packed->frame();
 
     const auto embedded = ParticleDefinition::embeddedTexture(dictionary);
