@@ -28,83 +28,76 @@ void trace(int line = __builtin_LINE()) {
     engine::log("{}, {}", __FILE_NAME__, line);
 }
 
-// The skills and the hero catalogue come before the records that quote their descriptions, and the player
-// record before the battle array, which places the ally at its `friend_pos`.
-void fillPlayer(GameData& store, JsonView player) {
-    store.createSkillList(loadStaticTable("skill.json"));
-    store.createBaseHero(loadStaticTable("card.json"));
-    store.createPlayerData(player["base_data"]);
-    store.createEquip(player["equip_data"]);
-    store.createDupList(player["dup_data"]);
-    store.createSearchDupList(player["explore_data"]);
-    store.Setexplore(player["explore"]);
-    store.createTroops(player["troops_data"]);
-    store.createPropertyList(player["property_data"]);
-    store.createChipList(player["chip_data"]);
-    store.createTeamHeros(player["hero_data"]);
-    store.createTaskList(player["task_data"]);
-    refill(MHandBook::shareMHandBook(), player["handbook"]);
-
-    store.team_fight_val = player["team_fight_val"].integer();
-    store.playerData.next_addphy_time = player["next_addphy_time"].integer();
-    store.playerData.next_addwar_time = player["next_addwar_time"].integer();
-    store.playerData.addphy_time_per = player["addphy_time_per"].integer();
-    store.playerData.addwar_time_per = player["addwar_time_per"].integer();
-    trace();
-}
-
-void fillStaticTables(GameData& store) {
-    store.createCardUpgradeExpList(loadStaticTable("heroUpgradeExp.json"));
-    store.createUncommonLevelList(loadStaticTable("uncommonUpgrade.json"));
-    store.createEvolution(loadStaticTable("evolutionItem.json"));
-    store.createExploreWaitTalk(loadStaticTable("waittalk.json"));
-    refill(MCardGroup::shareMCardGroup(), loadStaticTable("cardgroup.json"));
-    store.cardGroupList = MCardGroup::shareMCardGroup().modelList;
-    trace();
-}
-
-void fillWorld(GameData& store, JsonView answer) {
-    store.createReChargeList(answer["recharge_data"]);
-    store.createMainPropertyList(answer["property_data"]);
-    store.CreateSysData(answer["sys_data"]);
-    store.createShopData(answer["shop_data"]);
-    store.createTurnTableList(answer["turntable_data"]);
-    store.createAd(answer["ad_data"]);
-    store.createNoti(answer["noti"]);
-    refill(VipReward::shareVipReward(), answer["vip_config"]);
-    refill(MVip::shareMVip(), answer["sys_data"]["vip"]);
-    refill(PvpReward::sharePvpReward(), answer["pvp_reward"]);
-    refill(MSuit::shareMSuit(), answer["suit_data"]);
-    refill(ChatStone::shareChatStone(), answer["stone_data"]);
-    MBoss::shareMBoss().createData(answer["boss_data"]);
-    trace();
-}
-
-void fillEvents(GameData& store, JsonView events) {
-    refill(MActivityFirstRecharge::shareMActivityFirstRecharge(), events["first_recharge"]);
-    refill(MActivityGoLevel::shareMActivityGoLevel(), events["go_level"]);
-    refill(MActivityContinueLanding::shareMActivityContinueLanding(), events["continue_landing"]);
-    refill(MActivityTotalLanding::shareMActivityTotalLanding(), events["cumulative_landing"]);
-    refill(MFirstContinueLoginReward::shareMFirstContinueLoginReward(), events["first_continue_landing"]);
-    store.activityInvite = events["invite"].raw();
-    trace();
-}
-
 }  // namespace
 
 void GameData::createLoginData(std::string_view answerText) {
     if (const auto answer = GLJson::tryParse(answerText)) createLoginData(JsonView(*answer));
 }
 
+// The steps keep the server's order. What depends on it: the skills and the hero catalogue come before the
+// records that quote their descriptions, the player record before the battle array (which places the ally at
+// its `friend_pos`) and before the formation in use, and the secure key comes last.
 void GameData::createLoginData(JsonView answer) {
     if (!answer["state"].flag()) return;
+    const JsonView player = answer["player_data"];
+    const JsonView events = answer["activity"];
 
-    fillPlayer(*this, answer["player_data"]);
-    fillStaticTables(*this);
-    fillWorld(*this, answer);
-    fillEvents(*this, answer["activity"]);
+    createSkillList(loadStaticTable("skill.json"));
+    createPlayerData(player["base_data"]);
+    createBaseHero(loadStaticTable("card.json"));
+    createEquip(player["equip_data"]);
+    createHeroList(player["hero_data"]);
+    createReChargeList(answer["recharge_data"]);
+    createDupList(player["dup_data"]);
+    createSearchDupList(player["explore_data"]);
+    Setexplore(player["explore"]);
+    createTroops(player["troops_data"]);
+    createPropertyList(player["property_data"]);
+    createMainPropertyList(answer["property_data"]);
+    CreateSysData(answer["sys_data"]);
+    createChipList(player["chip_data"]);
+    // The heroes once more, as new records, now with the boss team among them.
+    createTeamHeros(player["hero_data"]);
+    trace();
+
+    createShopData(answer["shop_data"]);
+    createTaskList(player["task_data"]);
+    createTurnTableList(answer["turntable_data"]);
+    createCardUpgradeExpList(loadStaticTable("heroUpgradeExp.json"));
+    createUncommonLevelList(loadStaticTable("uncommonUpgrade.json"));
+    createEvolution(loadStaticTable("evolutionItem.json"));
+    createAd(answer["ad_data"]);
+    createNoti(answer["noti"]);
     new_friend = answer["new_friend"].flag();
+    createExploreWaitTalk(loadStaticTable("waittalk.json"));
+    trace();
+
+    refill(MCardGroup::shareMCardGroup(), loadStaticTable("cardgroup.json"));
+    cardGroupList = MCardGroup::shareMCardGroup().modelList;
+    refill(MHandBook::shareMHandBook(), player["handbook"]);
+    refill(VipReward::shareVipReward(), answer["vip_config"]);
+    refill(MActivityFirstRecharge::shareMActivityFirstRecharge(), events["first_recharge"]);
+    refill(MActivityGoLevel::shareMActivityGoLevel(), events["go_level"]);
+    refill(MActivityContinueLanding::shareMActivityContinueLanding(), events["continue_landing"]);
+    refill(MActivityTotalLanding::shareMActivityTotalLanding(), events["cumulative_landing"]);
+    refill(MVip::shareMVip(), answer["sys_data"]["vip"]);
+    refill(PvpReward::sharePvpReward(), answer["pvp_reward"]);
+    refill(MSuit::shareMSuit(), answer["suit_data"]);
+    trace();
+
+    activityInvite = events["invite"].raw();
+    MBoss::shareMBoss().createData(answer["boss_data"]);
+    refill(MFirstContinueLoginReward::shareMFirstContinueLoginReward(), events["first_continue_landing"]);
+    refill(ChatStone::shareChatStone(), answer["stone_data"]);
+    trace();
+
+    team_fight_val = player["team_fight_val"].integer();
+    playerData.next_addphy_time = player["next_addphy_time"].integer();
+    playerData.next_addwar_time = player["next_addwar_time"].integer();
+    playerData.addphy_time_per = player["addphy_time_per"].integer();
+    playerData.addwar_time_per = player["addwar_time_per"].integer();
     secure_key = answer["secure_key"].text();
+    trace();
 }
 
 void GameData::createEquip(JsonView items) {
