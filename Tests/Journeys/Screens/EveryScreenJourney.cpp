@@ -30,11 +30,20 @@ std::vector<ScreenCase> everyScreen() {
     cases.push_back({"Feeding", VIEW_HERO_UPGRADE, [=] { return Routes::createHeroFeeding(firstHero()); }});
     cases.push_back(
         {"FeedingWithoutAHero", VIEW_HERO_UPGRADE, [] { return Routes::createHeroFeeding(nullptr); }});
+    // A stage list shows the area that the player chose last.
     cases.push_back({"BattlefieldStages", VIEW_BATTLEFIELD_STAGES,
-                     [] { return Routes::createBattlefieldStages(gameData.dupList.at(0)->name); },
+                     [] {
+                         const auto& area = gameData.dupList.at(0);
+                         gameData.fbMainId = area->id;
+                         return Routes::createBattlefieldStages(area->name);
+                     },
                      VIEW_BATTLEFIELD});
     cases.push_back({"ExploreStages", VIEW_EXPLORE_STAGES,
-                     [] { return Routes::createExploreStages(gameData.searchDupList.at(0)->name); },
+                     [] {
+                         const auto& area = gameData.searchDupList.at(0);
+                         gameData.dup_main_id = area->id;
+                         return Routes::createExploreStages(area->name);
+                     },
                      VIEW_EXPLORE_AREAS});
     cases.push_back({"WorldBoss", 0, [] { return Routes::createWorldBoss(); }});
     cases.push_back({"RechargeBackToTheBag", VIEW_RECHARGE, [] { return Routes::createRecharge(VIEW_BAG); }});
