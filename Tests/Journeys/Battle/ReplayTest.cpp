@@ -54,6 +54,23 @@ TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
     EXPECT_TRUE(played("misseffect") && played("herodead") && played("getmoney"));
 }
 
+TEST_F(ScriptReplay, ASpeedChangeBringsTheNextBlowForward) {
+    gameData.playerData.rmb = 1;
+    GLUserData::save(SLOT_BATTLE_SPEED, "1");
+    replay(wave(R"(
+        {"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 11, "surplus_hp": 2, "hp": 3}]},
+        {"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 22, "surplus_hp": 1, "hp": 3}]},
+        {"type": 2, "state": true})"));
+    expect(Target("-11").exactly());
+    const std::int64_t first = frame();
+    press(Target("加速").within({540, 880, 100, 80}));
+    ASSERT_EQ(BattleScene::getDur1(), 0.2f);
+    // The next blow comes 2.2 new units after the first, where the old period would have taken 0.66 s; each
+    // number shows half a unit after its blow.
+    expect(Target("-22").exactly());
+    EXPECT_NEAR(static_cast<double>(frame() - first) / 60, 0.44 + 0.1 - 0.15, 0.05);
+}
+
 TEST_F(ScriptReplay, ABrokenScriptStillReachesItsResult) {
     const int stars = starsOfStage();
     ASSERT_GT(stars, 0);
