@@ -80,6 +80,7 @@ TEST_F(CardTest, MotionsLastTheirMultipleOfTheUnitAtTheirStartAndEndAtHome) {
         {"return", &CardSprite::MoveDone, 1},
         {"fade out", &CardSprite::FadeOutCard, 0.5},
         {"fade in", &CardSprite::FadeInCard, 3},
+        {"vanish", &CardSprite::SkillHideAtt, 4},
         {"death", &CardSprite::Dead, 3},
     };
     for (const Motion& motion : motions) {

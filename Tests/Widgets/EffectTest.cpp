@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "Activity.h"
 #include "EffectClass.h"
 #include "GLParticleSystemQuad.h"
 #include "GLRes.h"
+#include "QmFile.h"
 #include "SceneTest.h"
 
 namespace vaskor {
@@ -94,6 +96,26 @@ TEST_F(EffectTest, UnknownNamesAndPathsShowNothingAndLeaveNoFile) {
         EXPECT_TRUE(scene().children().empty()) << name;
     }
     EXPECT_FALSE(extracted("nothing.plist"));
+}
+
+TEST_F(EffectTest, WithoutTheEffectPackNothingShowsAndTheGameGoesOn) {
+    ASSERT_TRUE(EffectClass::loadPlist("zd1.plist"));
+    EffectClass::unloadAllPlist();
+    GLRes::reset();
+    activity().java().defineStatic({kAssetReaderClass, "fopen", "(Ljava/lang/String;)I"},
+                                   [](const engine::java::Arguments&) { return 0; });
+    for (const char* name : {"res.effect.rzp", "getattch1.plist", "test2.plist", "zd1.plist", "C011.plist"})
+        allowMissing(name);
+
+    EffectClass::getattch1(scene(), kTo, 0);
+    EffectClass::showCard(scene());
+    EffectClass::zd1(scene(), kFrom, kTo, 0.5f);
+    EffectClass::zd7("C011.plist", scene(), kFrom, kTo, 0.5f, false, true);
+    wait(1);
+    EXPECT_TRUE(scene().children().empty());
+    EXPECT_TRUE(logged("effect [zd1.plist] cannot be extracted"));
+    EffectClass::unloadAllPlist();
+    EXPECT_FALSE(extracted("zd1.plist"));
 }
 
 TEST(EffectAngle, IsInWholeDegrees) {

@@ -105,7 +105,8 @@ void CardSprite::SkillHideAtt() {
     const float u = getDur1();
     const Point home = GetHomePoint();
     FadeOutCard();
-    after(u, &CardSprite::FadeInCard);
+    // The card comes back at the speed at which it vanished.
+    after(u, [this, u] { fadeInCard(u); });
     play({moveTo(u / 3, home + Point{0, 55}), delay(u), moveTo(u / 3, home)});
 }
 
@@ -155,8 +156,12 @@ void CardSprite::FadeOutCard() {
 }
 
 void CardSprite::FadeInCard() {
+    fadeInCard(getDur1());
+}
+
+void CardSprite::fadeInCard(float u) {
     if (!hasFace()) return;
-    const Action fade = fadeIn(3 * getDur1());
+    const Action fade = act::fadeIn(3 * u);
     badge_->setVisible(true);
     name_->setPosition(kFadedInNameAt);
     runOn({barFrame_, bloodBar_}, sequence({act::place(kBloodAt), fade}));

@@ -116,6 +116,8 @@ private:
     void concealEnemy();
     void addGrave();
     void stopBadgeBlinking();
+    /// FadeInCard in the time unit `u`.
+    void fadeInCard(float u);
 
     bool hasFace() const { return !empty_ && !gone_; }
     /// The badge, the name and the stars.
