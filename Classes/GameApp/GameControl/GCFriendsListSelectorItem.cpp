@@ -9,8 +9,14 @@ constexpr float kIconY = 11;
 
 Ref<GCFriendsListSelectorItem> GCFriendsListSelectorItem::create(const std::string& element,
                                                                  Handler handler) {
+    engine::log("{}, {}", __FILE_NAME__, __LINE__);
     auto row = make<GCFriendsListSelectorItem>();
-    const Decoration decoration = playerDecoration(element, kIconY);
+    // Each look of the row is built apart, and each names its pictures.
+    const Decoration decoration = [element, plate = playerDecoration(element, kIconY)](Node& look, int tint) {
+        engine::log("列表_{}.png", element);
+        engine::log("英雄长框{}.png", tint);
+        plate(look, tint);
+    };
     if (handler) {
         row->build(decoration, std::move(handler));
     } else {

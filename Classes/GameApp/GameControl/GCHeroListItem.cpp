@@ -11,6 +11,7 @@ Ref<GCHeroListItem> GCHeroListItem::create(const HeroProfile& hero, Handler hand
 
 Ref<GCHeroListItem> GCHeroListItem::create(const std::string& type, const std::string& rarity,
                                            const std::string& element, Handler handler) {
+    engine::log("{}", type);
     auto row = make<GCHeroListItem>();
     row->build(heroDecoration(type, rarity, element, HERO_LIST_STYLE_MAGIC), std::move(handler));
     return row;

@@ -13,6 +13,7 @@ Ref<GCHeroListSelectorItem> GCHeroListSelectorItem::create(const HeroProfile& he
 Ref<GCHeroListSelectorItem> GCHeroListSelectorItem::create(const std::string& type, const std::string& rarity,
                                                            const std::string& element, HeroListStyle style,
                                                            Handler handler) {
+    engine::log("{}, {}", __FILE_NAME__, __LINE__);
     auto row = make<GCHeroListSelectorItem>();
     row->buildSelector(heroDecoration(type, rarity, element, style), std::move(handler), kBoxAt,
                        TAG_ROW_CHECK_BOX);
