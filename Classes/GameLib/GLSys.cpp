@@ -98,4 +98,14 @@ std::size_t GLSys::utf8StringCut(std::string_view text, int limit) {
     return kept;
 }
 
+std::string_view GLSys::utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    std::size_t kept = 0;
+    while (kept < text.size()) {
+        const std::size_t next = kept + characterSize(text.substr(kept));
+        if (next > maxBytes) break;
+        kept = next;
+    }
+    return text.substr(0, kept);
+}
+
 }  // namespace vaskor

@@ -492,7 +492,7 @@ Json::Value allyJson(const Account& viewer, const Account& other) {
         {"player_type", "0"},
         {"vip_level", vipOf(other).id},
         {"type", viewer.social.friends.contains(other.id) ? 1 : 0},
-        {"hero_id", text(hero.id)},
+        {"hero_id", text(hero.kind)},
         {"hero_name", kind.name},
         {"hero_short_name", kind.shortName},
         {"hero_type", kind.type},

@@ -95,5 +95,14 @@ TEST(TextCut, KeepsOneCharacterMoreThanTheLimitAndNeverSplitsOne) {
         EXPECT_EQ(GLSys::utf8StringCut(text, limit), kept.size()) << text;
 }
 
+TEST(TextCut, APrefixEndsBetweenTwoCharactersWithinItsBytes) {
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"一二三", 9, "一二三"}, {"一二三", 8, "一二"}, {"一二三", 6, "一二"}, {"一二三", 2, ""},
+        {"ab😀c", 5, "ab"},       {"ab😀c", 6, "ab😀"},    {"abc", 0, ""},        {"ab\xe4\xb8", 3, "ab\xe4"},
+    };
+    for (const auto& [text, maxBytes, kept] : cases)
+        EXPECT_EQ(GLSys::utf8Prefix(text, maxBytes), kept) << text;
+}
+
 }  // namespace
 }  // namespace vaskor

@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "ReturnPaths.h"
+#include "ShowHero.h"
 #include "StageBattle.h"
 
 namespace vaskor {
@@ -97,6 +98,22 @@ TEST_F(BattlefieldJourney, BackWalksTheRoadInReverse) {
         press("返回按钮");
         EXPECT_THAT(views(), ElementsAre(screen));
     }
+}
+
+TEST_F(BattlefieldJourney, AnAllysHeroBringsItsStoryCutBetweenTwoCharacters) {
+    const auto repeated = [](int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += "传";
+        return text;
+    };
+    loginAs();
+    openStages();
+    pressRow("村口遇袭");
+    waitUntil([] { return !gameData.fightingFriendList.empty(); });
+    const FightingFriend& ally = *gameData.fightingFriendList.front();
+    // 400 characters are 1,200 bytes, of which 1,023 fit.
+    findById(gameData.baseHeroList, ally.hero_id)->intro = repeated(400);
+    EXPECT_EQ(showHeroOf(ally)->cardIntro, repeated(341));
 }
 
 TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShows) {

@@ -144,6 +144,21 @@ TEST_F(BoardJourney, TheFormationPanelCoversTheCardsOrLeadsToTheFormations) {
     EXPECT_THAT(views(), testing::ElementsAre(VIEW_FORMATIONS));
 }
 
+TEST_F(BoardJourney, LongNamesAreCutBetweenTwoCharacters) {
+    const auto repeated = [](int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += "阵";
+        return text;
+    };
+    loginAs();
+    // 43 characters are 129 bytes, of which 126 fit; "a" and 42 characters are 127 bytes and fit whole.
+    findBy(gameData.heroList, &HeroData::is_leader, 1)->leader_skill_name = repeated(43);
+    gameData.playerData.usedTroopsName = "a" + repeated(42);
+    openBoard();
+    expect(Target(repeated(42)).exactly());
+    expect(Target("a" + repeated(42)).exactly());
+}
+
 TEST_F(BoardJourney, AutoFightIsKeptButNeedsLevelTwentyOrAPayment) {
     loginAs();
     openBoard();

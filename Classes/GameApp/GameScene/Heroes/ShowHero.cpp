@@ -1,9 +1,13 @@
 #include "ShowHero.h"
 
+#include "GLSys.h"
 #include "GameData.h"
 
 namespace vaskor {
 namespace {
+
+// An ally's hero brings its card's story up to this many bytes.
+constexpr std::size_t kAllyIntroBytes = 1023;
 
 void lookUpSkills(HeroData& hero) {
     hero.normalSkillIntro = gameData.getSkillIntro(hero.normal_skill_id);
@@ -70,7 +74,8 @@ std::shared_ptr<HeroData> showHeroOf(const FightingFriend& ally) {
     hero->five_e = ally.five_e;
     hero->type = ally.hero_type;
     hero->uncommon = hero->max_uncommon = ally.hero_uncommon;
-    if (const auto card = findById(gameData.baseHeroList, ally.hero_id)) hero->cardIntro = card->intro;
+    if (const auto card = findById(gameData.baseHeroList, ally.hero_id))
+        hero->cardIntro = GLSys::utf8Prefix(card->intro, kAllyIntroBytes);
 
     hero->level = ally.hero_level;
     hero->max_level = ally.hero_max_level;

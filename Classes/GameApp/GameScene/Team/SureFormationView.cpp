@@ -7,6 +7,7 @@
 #include "FightHeroView.h"
 #include "FormationArt.h"
 #include "FormationCards.h"
+#include "GLSys.h"
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
@@ -26,6 +27,8 @@ constexpr Point kSummaryAt{320, 195.5};
 constexpr Point kLeaderSkillAt{215, 197};
 constexpr Point kFormationNameAt{215, 159};
 constexpr int kCardsZ = 10;
+// The leader's skill and the formation's name are kept to this many bytes.
+constexpr std::size_t kSummaryBytes = 127;
 
 constexpr Point kPanelAt{320, 455};
 constexpr Point kRateAt{430, 386};
@@ -143,8 +146,11 @@ void SureFormationView::addFormationPanel() {
 void SureFormationView::addSummary() {
     add(picture("队长和好友技能.png"), kSummaryAt);
     const auto leader = findBy(gameData.heroList, &HeroData::is_leader, 1);
-    add(shadowLabel(leader ? leader->leader_skill_name : "", 24, kWhite, kLowerLeft), kLeaderSkillAt);
-    add(shadowLabel(gameData.playerData.usedTroopsName, 24, kWhite, kLowerLeft), kFormationNameAt);
+    const auto addLine = [this](std::string_view text, Point at) {
+        add(shadowLabel(std::string(GLSys::utf8Prefix(text, kSummaryBytes)), 24, kWhite, kLowerLeft), at);
+    };
+    addLine(leader ? leader->leader_skill_name : "", kLeaderSkillAt);
+    addLine(gameData.playerData.usedTroopsName, kFormationNameAt);
 }
 
 void SureFormationView::showtroopslayer() {
