@@ -1,4 +1,6 @@
 // The formation board: its requests, its cards, its switch and its panel.
+#include <set>
+
 #include "FormationCards.h"
 #include "GLUserData.h"
 #include "GameData.h"
@@ -65,8 +67,15 @@ TEST_F(BoardJourney, EachBattleKindSendsItsOwnValues) {
         press(Target("确定").exactly());
 
         const Json::Value request = lastRequest("10005");
-        for (std::size_t i = 0; i < std::size(keys); ++i)
+        std::set<std::string> sentKeys;
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
             EXPECT_EQ(request[keys[i]], wanted.values[i]) << keys[i];
+            if (!wanted.values[i].isNull()) sentKeys.insert(keys[i]);
+        }
+        // Nothing else travels besides the envelope, the wave and the battle array.
+        sentKeys.insert({"cmd", "player_id", "secure_key", "server_id", "area", "battle_array"});
+        const auto names = request.getMemberNames();
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), sentKeys);
         EXPECT_EQ(request["area"], 101);
         ASSERT_EQ(request["battle_array"].size(), 6u);
         EXPECT_EQ(request["battle_array"][0]["type"], 0);
