@@ -98,6 +98,13 @@ TEST_F(LineUpJourney, ARefusedLeaderLeavesTheOldOneTickedAndTheListOpen) {
     loginWithSmallTeam();
     openSlot(kLeaderSlot);
     snap("team-leader");
+    // The choice sleeps under a hero's detail, with the hub's bottom bar, and wakes again.
+    press(Target("_icon.png").nth(0));
+    expect("英雄详细title");
+    EXPECT_FALSE(shows("队伍按钮"));
+    press("返回按钮");
+    expect("队长title");
+    expect("队伍按钮");
     server().refuseRequest("10015", "此人不愿带队");
     pressHero("青帝");
     expect("此人不愿带队");
