@@ -21,6 +21,12 @@ TEST_F(TeamCommandsTest, AlliesAreFreeButARefreshCostsIngots) {
     const Json::Value allies = accepted("10004", {{"isrefresh", false}})["friend"];
     EXPECT_GT(allies.size(), 1u);
     EXPECT_EQ(distinct(allies, "id"), allies.size());
+    // The lent hero is named by its card, whose story the client looks up.
+    for (const Json::Value& ally : allies) {
+        const HeroKind* card = catalogue().heroes.find(std::stoi(ally["hero_id"].asString()));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->name, ally["hero_name"].asString());
+    }
 
     accepted("10004", {{"isrefresh", true}});
     EXPECT_EQ(account().ingot, 10);
