@@ -116,6 +116,16 @@ TEST_F(BattlefieldJourney, AnAllysHeroBringsItsStoryCutBetweenTwoCharacters) {
     EXPECT_EQ(showHeroOf(ally)->cardIntro, repeated(341));
 }
 
+TEST_F(BattlefieldJourney, AnAreaThatIsGoneOpensNothingButTheAreaListMakesWay) {
+    loginAs();
+    press("战场按钮");
+    const auto row = make<Node>();
+    row->setTag(9999);
+    expectView<FBView>(VIEW_BATTLEFIELD)->nextView(*row);
+    step();
+    EXPECT_THAT(views(), ElementsAre());
+}
+
 TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShows) {
     loginAs();
     PlayerData& player = gameData.playerData;

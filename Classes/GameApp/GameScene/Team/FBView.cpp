@@ -62,7 +62,8 @@ void FBView::nextView(Node& row) {
         gameData.fbMainId = gameData.dupList.front()->id;
     }
     const auto area = findById(gameData.dupList, gameData.fbMainId);
-    if (!area) return;
+    // The list makes way even for an area that is gone.
+    if (!area) return GetOut();
     Guide::stageListOpened(*replaceWith(FBdetailListView::create(area->name)));
 }
 
