@@ -1,4 +1,6 @@
 // The road from the home map to a battlefield stage's battle, and its elite twin.
+#include <fmt/format.h>
+
 #include "FBView.h"
 #include "FormationCards.h"
 #include "GameData.h"
@@ -101,10 +103,8 @@ TEST_F(BattlefieldJourney, BackWalksTheRoadInReverse) {
 }
 
 TEST_F(BattlefieldJourney, AnAllysHeroBringsItsStoryCutBetweenTwoCharacters) {
-    const auto repeated = [](int times) {
-        std::string text;
-        for (int i = 0; i < times; ++i) text += "传";
-        return text;
+    const auto repeated = [](std::size_t times) {
+        return fmt::format("{}", fmt::join(std::vector<std::string>(times, "传"), ""));
     };
     loginAs();
     openStages();

@@ -1,4 +1,6 @@
 // The formation board: its requests, its cards, its switch and its panel.
+#include <fmt/format.h>
+
 #include <set>
 
 #include "FormationCards.h"
@@ -154,10 +156,8 @@ TEST_F(BoardJourney, TheFormationPanelCoversTheCardsOrLeadsToTheFormations) {
 }
 
 TEST_F(BoardJourney, LongNamesAreCutBetweenTwoCharacters) {
-    const auto repeated = [](int times) {
-        std::string text;
-        for (int i = 0; i < times; ++i) text += "阵";
-        return text;
+    const auto repeated = [](std::size_t times) {
+        return fmt::format("{}", fmt::join(std::vector<std::string>(times, "阵"), ""));
     };
     loginAs();
     // 43 characters are 129 bytes, of which 126 fit; "a" and 42 characters are 127 bytes and fit whole.
