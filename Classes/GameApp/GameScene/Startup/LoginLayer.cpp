@@ -4,6 +4,7 @@
 
 #include "DataRobot.h"
 #include "GLListSprite.h"
+#include "GLSys.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "GameKit.h"
@@ -43,11 +44,7 @@ bool isBusy(JsonView server) {
 
 /// An overlong name is cut between two characters.
 std::string nameOf(JsonView server) {
-    std::string name = server["name"].text();
-    std::size_t kept = std::min(name.size(), kMaxNameBytes);
-    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xc0) == 0x80) --kept;
-    name.resize(kept);
-    return name;
+    return std::string(GLSys::utf8Prefix(server["name"].text(), kMaxNameBytes));
 }
 
 void select(JsonView server) {
