@@ -139,6 +139,21 @@ TEST_F(ExploreJourney, AFightWithAPlayerOrALesserBossLeadsBackToTheRoad) {
     EXPECT_EQ(sent("10007"), 0u);
 }
 
+TEST_F(ExploreJourney, ARefusedFriendRequestStillEndsTheStepOnce) {
+    editAccount([](Account& account) { account.social.friends.clear(); });
+    enterStage({{kPlayerEvent}});
+    takeStep();
+    server().refuseRequest("10007", "对方好友已满");
+    press("加好友");
+    expect("对方好友已满");
+    EXPECT_FALSE(shows("遇见玩家"));
+    expect("大EXP");
+    wait(0.5);
+    EXPECT_EQ(count("大EXP"), 1u);
+    awaitStepEnd();
+    EXPECT_EQ(sent("10007"), 1u);
+}
+
 TEST_F(ExploreJourney, TheBottomBarWorksInTheSystemMenuAfterAFightOnTheRoad) {
     enterStage({{kRoadBossEvent}});
     takeStep();

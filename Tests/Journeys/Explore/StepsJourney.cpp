@@ -132,28 +132,59 @@ TEST_F(ExploreJourney, TheListsLeadToAnotherStageWhereAHeroWhoIsGoneGivesWayToTh
     EXPECT_EQ(sent(kStep), 0u);
 }
 
+Json::Value gateChatRows(int count) {
+    const HeroData& hero = *gameData.heroList.front();
+    Json::Value lines;
+    for (int id = 1; id <= count; ++id) {
+        Json::Value& line = lines.append({});
+        line["id"] = id;
+        line["player_name"] = "同伴";
+        line["remark"] = fmt::format("第{}句", id);
+        line["filesign"] = hero.filesign;
+        line["five_e"] = hero.five_e;
+    }
+    return lines;
+}
+
+constexpr const char* kGateEntered =
+    R"({"state": true, "title": "幽冥之门", "step_phy": 3, "finish_rate": 40})";
+
+TEST_F(ExploreJourney, AGateChatStartsNearItsNewestLinesAndAsksOnEveryTickWhileNoAnswerComes) {
+    loginAs();
+    DimenGateTalkData::shareCreate().createData(gateChatRows(12), 8);
+    server().replaceAnswer(kEnter, kGateEntered);
+    server().holdAnswer("10092", Server::kAlways);
+    MainFrameScene::setContentVIew(SearchView::createInGate(8));
+    expect("幽冥之门");
+    // Held answers are not waited for, so each check leaves the request some frames to arrive.
+    waitUntil([&] { return sent("10092") == 1; });
+
+    // A tick is 1.5 s; the fourth one asks again, and so does each after it.
+    wait(1.6);
+    EXPECT_TRUE(shows("第8句"));
+    EXPECT_TRUE(shows("第4句"));
+    EXPECT_FALSE(shows("第9句"));
+    EXPECT_FALSE(shows("第3句"));
+    wait(3);
+    EXPECT_EQ(sent("10092"), 1u);
+    wait(2);
+    EXPECT_EQ(sent("10092"), 2u);
+    wait(1.5);
+    EXPECT_EQ(sent("10092"), 3u);
+    EXPECT_TRUE(shows("第12句"));
+    EXPECT_FALSE(shows("第7句"));
+    server().answerNormally();
+    server().releaseAnswers();
+}
+
 TEST_F(ExploreJourney, AGateShowsItsOwnChatAndTakesItsOwnSteps) {
     loginAs();
-    const auto rows = [](int count) {
-        const HeroData& hero = *gameData.heroList.front();
-        Json::Value lines;
-        for (int id = 1; id <= count; ++id) {
-            Json::Value& line = lines.append({});
-            line["id"] = id;
-            line["player_name"] = "同伴";
-            line["remark"] = fmt::format("第{}句", id);
-            line["filesign"] = hero.filesign;
-            line["five_e"] = hero.five_e;
-        }
-        return lines;
-    };
-    const Json::Value ofAnotherGate = rows(30);
+    const Json::Value ofAnotherGate = gateChatRows(30);
     DimenGateTalkData::shareCreate().createData(ofAnotherGate, 7);
-    server().replaceAnswer(kEnter,
-                           R"({"state": true, "title": "幽冥之门", "step_phy": 3, "finish_rate": 40})");
+    server().replaceAnswer(kEnter, kGateEntered);
     server().replaceAnswer("10092",
-                           R"({"state": true, "other_player_msg": )" + rows(6).toStyledString() + "}", 200,
-                           Server::kAlways);
+                           R"({"state": true, "other_player_msg": )" + gateChatRows(6).toStyledString() + "}",
+                           200, Server::kAlways);
     MainFrameScene::setContentVIew(SearchView::createInGate(8));
     expect("幽冥之门");
     EXPECT_EQ(lastRequest(kEnter)["dup_main_id"].asInt(), EXPLORE_GATE_MODE);
