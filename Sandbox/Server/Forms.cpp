@@ -48,8 +48,9 @@ void addSkills(Json::Value& json, const Hero& hero, const std::string& prefix, c
                                    {"active", kind.activeSkill},
                                    {"passive", kind.passiveSkill},
                                    {"leader", hero.leaderSkill}}) {
-        json[prefix + slot + suffix + "_id"] = id;
-        json[prefix + slot + suffix + "_name"] = skillName(id);
+        const std::string key = prefix + slot + suffix;
+        json[key + "_id"] = id;
+        json[key + "_name"] = skillName(id);
     }
     json[prefix + "active" + suffix + "_level"] = hero.activeSkillLevel;
     json[prefix + "leader" + suffix + "_level"] = hero.leaderSkillLevel;

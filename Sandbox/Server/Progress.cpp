@@ -10,7 +10,7 @@
 namespace sandbox {
 namespace {
 
-constexpr Time kDaySeconds = 24 * 60 * 60;
+constexpr Time kDaySeconds = Time{24} * 60 * 60;
 constexpr int kDailySkillLessons = 1;
 
 int progressOf(const Account& account, Goal goal) {

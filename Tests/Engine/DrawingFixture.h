@@ -25,6 +25,7 @@ enum class Format { Png, Jpeg };
 inline std::string imageFile(int width, int height, const std::function<std::uint32_t(int, int)>& colorAt,
                              Format format = Format::Png) {
     std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int i = 0; i < width * height; ++i) pixels.push_back(0xFF000000 | colorAt(i % width, i / width));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,

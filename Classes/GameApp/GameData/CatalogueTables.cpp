@@ -14,6 +14,7 @@ enum PlaceState : int { kPlaceUnused = -1, kPlaceEmpty = 0, kPlaceTaken = 1 };
 std::vector<int> placeStates(const _MCardGroup& group, const Records<HeroData>& heroes) {
     const auto names = group.cardNames();
     std::vector<int> states;
+    states.reserve(names.size());
     for (const std::string& name : names) states.push_back(name.empty() ? kPlaceUnused : kPlaceEmpty);
     for (const auto& hero : heroes) {
         const auto place = std::ranges::find(names, hero->short_name);

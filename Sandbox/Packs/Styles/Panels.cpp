@@ -30,7 +30,9 @@ void drawCloth(const Brush& brush, Box box, Color color) {
 void drawGrain(const Brush& brush, Box box, Color color) {
     brush.canvas.fill(Path::rounded(box), Paint::down(box, {color.lighter(0.12), color, color.darker(0.3)}));
     Dice dice(brush.layer.style);
-    for (double y = box.y + 3; y < box.bottom(); y += dice.between(3, 9)) {
+    // Lines at uneven distances, drawn top to bottom.
+    double y = box.y + 3;
+    while (y < box.bottom()) {
         const double sway = dice.between(-7, 7);
         const Path line = Path()
                               .move({box.x, y})
@@ -38,6 +40,7 @@ void drawGrain(const Brush& brush, Box box, Color color) {
                                      {box.right(), y + sway / 2});
         const Color tone = dice.chance(0.6) ? kInk.alpha(0.13) : kParchment.alpha(0.05);
         brush.canvas.stroke(line, tone, dice.between(0.7, 2.2));
+        y += dice.between(3, 9);
     }
 }
 

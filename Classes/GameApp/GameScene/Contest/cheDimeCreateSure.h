@@ -15,7 +15,7 @@ public:
 
     bool GetIn() override;
     // Unlike the gate list, it leaves the hub's menus as they are.
-    void onEnter() override { CHEView::onEnter(); }
+    void onEnter() override { CHEView::onEnter(); }  // NOLINT(bugprone-parent-virtual-call)
 
 private:
     void bindData();

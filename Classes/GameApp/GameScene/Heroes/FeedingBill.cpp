@@ -30,7 +30,7 @@ Ref<GLBMFont> FeedingBill::addNumber(int value, std::string_view font, Point at)
 FeedingBill::Cost FeedingBill::addCost(std::string_view font) {
     const Point at = kCoinsAt + Point{kMinusGap + kScale * coinsLabel_->width(), 0};
     const auto minus = add(bitmapLabel("-", font), {.at = at, .anchor = kLowerLeft, .scale = kScale});
-    const Cost cost{minus, addNumber(0, font, at + Point{kScale * minus->width(), 0})};
+    Cost cost{minus, addNumber(0, font, at + Point{kScale * minus->width(), 0})};
     cost.show(0, false);
     return cost;
 }

@@ -153,7 +153,7 @@ void HeroEvolveView::getEvolutionFinish(const Answer& answer) {
     if (!answer.ok()) return offerRetry(answer, {this, &HeroEvolveView::requestPaths});
     Guide::evolutionPathsArrived(*this);
     paths_ = answer["evolution_data"].raw();
-    if (JsonView(paths_).size() == 0) {
+    if (JsonView(paths_).empty()) {
         MessageBox::ConMsg("", "已达到最高稀有度", {this, &HeroEvolveView::returnSel});
     }
     showEvolution();

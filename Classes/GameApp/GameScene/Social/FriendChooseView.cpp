@@ -29,18 +29,18 @@ constexpr ButtonArt kActionButton{"好友弹出菜单-未选框.png", "好友弹
 enum ActionTag : int { kDuel = Node::kNoTag, kReceiveStamina = 50001, kGiveStamina, kWrite, kDelete };
 
 struct Choice {
-    ActionTag tag;
     const char* caption;
+    ActionTag tag;
     Point at;
     Color color = kWhite;
 };
 
 constexpr Choice kChoices[] = {
-    {kDuel, "好友切磋", {320, 580}},
-    {kReceiveStamina, "领取体力", {320, 490}},
-    {kGiveStamina, "赠送体力", {320, 400}},
-    {kWrite, "发送信息", {320, 310}},
-    {kDelete, "删除好友", {320, 220}, {255, 0, 0}},
+    {"好友切磋", kDuel, {320, 580}},
+    {"领取体力", kReceiveStamina, {320, 490}},
+    {"赠送体力", kGiveStamina, {320, 400}},
+    {"发送信息", kWrite, {320, 310}},
+    {"删除好友", kDelete, {320, 220}, {255, 0, 0}},
 };
 
 }  // namespace

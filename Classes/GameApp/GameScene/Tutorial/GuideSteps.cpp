@@ -89,7 +89,8 @@ Handler withWayOut(Handler handler) {
 }
 
 bool build(const Highlight& highlight, Node* screen) {
-    const Handler handler = screen ? highlight.handler(*screen) : Handler{};
+    if (!screen) return false;
+    const Handler handler = highlight.handler(*screen);
     if (!handler) return false;
     if (highlight.sheet) loadSheet(highlight.sheet);
     const auto copy = highlight.copy ? highlight.copy(*screen) : button(highlight.art, {});
