@@ -37,13 +37,15 @@ TEST_F(Updates, AnEditRefillsAHeroInPlace) {
     EXPECT_EQ(hero->activeSkillIntro, "first");
 }
 
-TEST_F(Updates, ARemovedHeroFreesWhatItWore) {
+TEST_F(Updates, ARemovedHeroFreesWhatItWoreAndLeavesTheBossTeam) {
     gameData.addEquip(
         json(R"([{"id":31, "state":1}, {"id":40, "state":1}, {"id":41, "state":1}, {"id":0, "state":1}])"));
-    gameData.addHeroList(json(R"([{"id":"21", "weapon_id":31, "horse_id":40}, {"id":"22", "arom_id":41}])"));
+    gameData.createTeamHeros(
+        json(R"([{"id":"21", "weapon_id":31, "horse_id":40}, {"id":"22", "arom_id":41}])"));
 
     gameData.delHeroList(json(R"([{"id":21}, {"id":99}])"));
     EXPECT_THAT(ids(gameData.heroList), ElementsAre(22));
+    EXPECT_THAT(ids(gameData.bossTeamList), ElementsAre(22));
     EXPECT_THAT(column(gameData.equipList, &EquipData::state), ElementsAre(0, 0, 1, 1));
 
     gameData.delEquip(json(R"([{"id":"40"}, {"id":99}])"));

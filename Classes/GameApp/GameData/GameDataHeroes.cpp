@@ -75,8 +75,11 @@ void GameData::editHeroList(JsonView heroes) {
 
 void GameData::delHeroList(JsonView heroes) {
     for (JsonView removed : heroes) {
-        if (const auto hero = takeById(heroList, removed["id"].integer()))
-            freeWornEquipment(*hero, equipList);
+        const auto hero = takeById(heroList, removed["id"].integer());
+        if (!hero) continue;
+        freeWornEquipment(*hero, equipList);
+        // A hero that was sold or fed is no longer the player's to send against a boss.
+        std::erase(bossTeamList, hero);
     }
 }
 
