@@ -7,9 +7,9 @@
 
 namespace vaskor {
 
-Ref<GLSprite> drawButton(std::string caption, Point captionAt, Handler handler) {
+Ref<GLSprite> drawButton(std::string caption, Point captionAt, Handler handler, int captionZ) {
     auto button = GLSprite::create(kGreenButton, std::move(handler));
-    button->add(shadowLabel(std::move(caption), 34, kWhite, kLowerLeft), captionAt, 2);
+    button->add(shadowLabel(std::move(caption), 34, kWhite, kLowerLeft), captionAt, captionZ);
     return button;
 }
 

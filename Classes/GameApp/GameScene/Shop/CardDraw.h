@@ -16,7 +16,7 @@ enum DrawKind : int { DRAW_KIND_INGOTS, DRAW_KIND_FRIEND_POINTS };
 enum class DrawCount { One = 1, Ten = 10 };
 
 // A green button whose caption has its lower left corner at `captionAt` from the button's centre.
-Ref<GLSprite> drawButton(std::string caption, Point captionAt, Handler handler);
+Ref<GLSprite> drawButton(std::string caption, Point captionAt, Handler handler, int captionZ = 2);
 
 // Sent whatever the player holds; the server refuses what cannot be paid.
 void requestDraw(DrawKind kind, DrawCount count, const Callback<const Answer&>& reply);

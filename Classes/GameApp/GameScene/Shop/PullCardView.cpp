@@ -24,6 +24,7 @@ constexpr Point kDrawTenAt{315, 40};
 constexpr Point kCloseAt{515, 40};
 constexpr Point kDrawCaptionAt{-63, -24};
 constexpr Point kCloseCaptionAt{-35, -24};
+constexpr int kDrawCaptionZ = 12;
 
 constexpr Color kDim{0, 0, 0, 120};
 constexpr Color kClear{0, 0, 0, 0};
@@ -185,8 +186,8 @@ void PullCardView::ShowEnd() {
     const bool ingots = kind_ == DRAW_KIND_INGOTS;
     const auto drawOne = ingots ? &PullCardView::MoneyGetOneCard : &PullCardView::FanPointGetOneCard;
     const auto drawTen = ingots ? &PullCardView::MoneyGetTenCard : &PullCardView::FanPointGetTenCard;
-    addButton(drawButton("再抽一次", kDrawCaptionAt, {this, drawOne}), kDrawOneAt, 2);
-    addButton(drawButton("再抽十次", kDrawCaptionAt, {this, drawTen}), kDrawTenAt, 2);
+    addButton(drawButton("再抽一次", kDrawCaptionAt, {this, drawOne}, kDrawCaptionZ), kDrawOneAt, 2);
+    addButton(drawButton("再抽十次", kDrawCaptionAt, {this, drawTen}, kDrawCaptionZ), kDrawTenAt, 2);
     addButton(drawButton("关 闭", kCloseCaptionAt, {this, &PullCardView::ReturnToMain}), kCloseAt, 4);
 }
 
