@@ -77,6 +77,7 @@ TEST_F(ChatJourney, AwkwardTextReachesAnotherPlayerAsItIs) {
     loginAs();
     openChat();
     expect(Target(std::string("说") + kAwkward).exactly());
+    snap("chat-awkward");
     press(Target(kAwkward).exactly());
     EXPECT_EQ(recipient(), std::string("对 ") + kAwkward);
     say("悄悄话");

@@ -1,6 +1,9 @@
 // The social hub, the friend list with its menu, and the search and the requests.
+#include <set>
+
 #include "GameData.h"
 #include "Journey.h"
+#include "JsonBuilders.h"
 #include "Server/Players.h"
 #include "engine/EditBox.h"
 
@@ -201,6 +204,47 @@ TEST_F(FriendJourney, FailedAnswersLeaveRequestsAndFriendsAsTheyWere) {
     EXPECT_FALSE(shows("好友切磋"));
     EXPECT_TRUE(shows("所持数:6/"));
     EXPECT_TRUE(shows(kMiser));
+}
+
+TEST_F(FriendJourney, OnlyTheFirstTwentyRequestsCanBeReachedUntilOneIsAnswered) {
+    Json::Value requests(Json::arrayValue);
+    for (int id = 1; id <= 25; ++id) {
+        requests.append(sandbox::object({{"player_id", id},
+                                         {"player_nickname", "申请者" + std::to_string(id)},
+                                         {"state", 0},
+                                         {"five_e", "金"},
+                                         {"filesign", "zhaoyun"}}));
+    }
+    server().replaceAnswer("10047",
+                           sandbox::object({{"state", true}, {"friend_data", requests}}).toStyledString());
+    const auto reachable = [this] {
+        // A sideways swipe turns no page, so scrolling the one page shows all that can be seen.
+        drag({550, 400}, {100, 400});
+        std::set<std::string> names;
+        for (int step = 0; step < 20; ++step) {
+            wait(1);
+            for (const std::string& text : texts()) {
+                if (text.starts_with("申请者")) names.insert(text);
+            }
+            drag({320, 300}, {320, 400});
+        }
+        return names;
+    };
+    loginAs();
+    open("添加好友", VIEW_FRIEND_ADD);
+    const auto before = reachable();
+    EXPECT_EQ(before.size(), 20u);
+    EXPECT_FALSE(before.contains("申请者21"));
+
+    server().replaceAnswer("10008", R"({"state": true, "friend_id": 3})");
+    press(Target("同意按钮").near("申请者1"));
+    wait(1.5);
+    EXPECT_EQ(lastRequest("10008")["friend_id"], 1);
+    const auto after = reachable();
+    EXPECT_EQ(after.size(), 20u);
+    EXPECT_TRUE(after.contains("申请者21"));
+    EXPECT_FALSE(after.contains("申请者3"));
+    EXPECT_TRUE(gameData.new_friend);
 }
 
 TEST_F(FriendJourney, DeletingTheOnlyFriendOfPageTwoReturnsToPageOne) {

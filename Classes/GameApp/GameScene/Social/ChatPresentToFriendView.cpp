@@ -111,7 +111,9 @@ void ChatPresentToFriendView::GiveOneStone(Node& sender) {
 void ChatPresentToFriendView::GiveStone() {
     std::vector<int> ids;
     for (const auto& player : recipients) ids.push_back(player->player_id);
-    giveTo(idList(ids));
+    const std::string joined = idList(ids);
+    log("stone for all: {}", joined);
+    giveTo(joined);
 }
 
 void ChatPresentToFriendView::giveTo(const std::string& playerIds) {

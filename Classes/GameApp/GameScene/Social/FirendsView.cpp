@@ -33,11 +33,6 @@ void FirendsView::refreshList() {
     listView->refresh(friends.size());
 }
 
-void FirendsView::removeFriend(int playerId) {
-    forget(playerId, FRIEND_STATE_FRIEND);
-    refreshList();
-}
-
 void FirendsView::GetFriendListFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
     gameData.createFriendList(answer["friend_data"]);

@@ -11,9 +11,8 @@ public:
 
     bool GetIn() override;
 
-    // For the friend menu. Both show the first page again.
+    // For the friend menu: sorts the records anew and shows the first page again.
     void refreshList();
-    void removeFriend(int playerId);
 
 private:
     void GetFriendListFin(const Answer& answer);

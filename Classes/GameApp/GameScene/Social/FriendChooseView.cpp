@@ -143,7 +143,9 @@ void FriendChooseView::deleteFriend() {
 
 void FriendChooseView::deleteFriendFinish(const Answer& answer) {
     if (!answer.ok()) return;
-    if (const auto list = parentList.lock()) list->removeFriend(answer["friend_id"].integer());
+    // The record goes even when no list is left to show it.
+    FriendRosterView::forget(answer["friend_id"].integer(), FRIEND_STATE_FRIEND);
+    if (const auto list = parentList.lock()) list->refreshList();
     MainFrameScene::updatePlayerData(answer["player_data"], true);
     GetOut();
 }

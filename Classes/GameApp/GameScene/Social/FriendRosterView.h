@@ -16,14 +16,15 @@ class FriendRosterView : public GlobalView {
 public:
     // Sorts the records anew.
     virtual void updateArr();
+    // Removes from `gameData`'s friend list the first record of that player, and of that FriendState if one
+    // is given.
+    static void forget(int playerId, std::optional<int> state = {});
 
 protected:
     // The frame, whose back button leads to the social hub, and the empty list.
     void addFrameAndList();
     // The row of a player, which takes touches only along the list's window.
     static Ref<Node> playerRow(const FriendData& player, Size listSize, Handler onTap = {});
-    // Removes the first record of that player, and of that FriendState if one is given.
-    static void forget(int playerId, std::optional<int> state = {});
 
     Ref<PagedListView> listView;
     std::vector<Ref<FriendData>> friends;

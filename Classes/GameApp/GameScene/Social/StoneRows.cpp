@@ -12,6 +12,8 @@ namespace vaskor {
 namespace {
 
 constexpr Point kIconAt{65, 68};
+// Where the rows take touches, wider than the giving list's own window.
+constexpr Rect kTouchArea{54, 130, 538, 410};
 constexpr float kNameX = 25;
 constexpr float kLevelX = 300;
 constexpr float kTextSize = 26;
@@ -43,10 +45,13 @@ FriendRow addStoneFriendRow(PagedListView& list, int index, const FriendData& pl
     const auto row = GLListSprite::create("木板128.png");
     row->setTag(index);
     row->setTouch(false);
+    row->setListRect(kTouchArea);
 
     GLRes::loadRes("res.icon.rzp");
     const auto companion = make<Sprite>();
-    companion->add(picture(fmt::format("列表_{}.png", player.five_e)), kIconAt);
+    const std::string frame = fmt::format("列表_{}.png", player.five_e);
+    log("friend row frame: {}", frame);
+    companion->add(picture(frame), kIconAt);
     companion->add(picture(GameData::getCardIconFilename(player.filesign)), kIconAt);
 
     const auto board = companion->add(picture(look.picture), look.at);
