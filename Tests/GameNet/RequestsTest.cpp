@@ -1,11 +1,14 @@
 // What every request puts on the wire, against expectations written by hand.
 #include "ClientTest.h"
+#include "CommandTable.h"
 #include "GLSys.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "engine/Codec.h"
 
 #include <fmt/core.h>
+
+#include <regex>
 
 namespace vaskor {
 namespace {
@@ -179,6 +182,17 @@ TEST_F(Requests, EveryCommandHasItsBytesAndItsWaitLayer) {
         EXPECT_EQ(cover(), Cover::None);
     }
     EXPECT_EQ(answers.size(), commands().size());
+}
+
+TEST_F(Requests, TheSandboxAnswersEveryCommand) {
+    const std::regex number("'cmd':'([0-9]+)'");
+    for (const Command& command : commands()) {
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(command.json, found, number)) << command.json;
+        // The registration is answered before there is a player to sign in, outside the table.
+        if (found[1] == "10002") continue;
+        EXPECT_NE(sandbox::findCommand(found[1].str()), nullptr) << found[1];
+    }
 }
 
 TEST_F(Requests, AccountRequestsGoToTheirOwnPages) {
