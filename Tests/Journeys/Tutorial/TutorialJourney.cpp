@@ -139,6 +139,12 @@ protected:
 
     static Ref<Node> overlay() { return _MainFrameView.childByTag(TAG_GUIDE_OVERLAY); }
 
+    static bool isCopied(const driver::Shown& shown) {
+        const Node* node = shown.node.lock().get();
+        while (node && node->tag() != TAG_GUIDE_OVERLAY) node = node->parent();
+        return node != nullptr;
+    }
+
     std::vector<int> levelUpsBefore;
     bool takesPictures = false;
 
@@ -183,12 +189,6 @@ private:
         const Point beyondTip{finger->width() + 25, finger->height() / 2};
         const Rect aim{copy.origin - Point{20, 20}, {copy.size.width + 40, copy.size.height + 40}};
         EXPECT_TRUE(aim.contains(finger->toScreen(beyondTip)));
-    }
-
-    static bool isCopied(const driver::Shown& shown) {
-        const Node* node = shown.node.lock().get();
-        while (node && node->tag() != TAG_GUIDE_OVERLAY) node = node->parent();
-        return node != nullptr;
     }
 
     void tapUntil(const char* goal, Point at) {
@@ -371,6 +371,12 @@ TEST_F(TutorialJourney, TheItemShopsStepGoesOnConfirm) {
     press(Target("战场内容框").nth(0));
     expect("点击确定,进行抽奖");
     snap("tutorial-item-shop");
+    // The question's own buttons lie under the step.
+    const Rect copy = awaitCopy();
+    EXPECT_TRUE(isCopied(expect(Target("确定").exactly().within(copy))));
+    tap(430, 450);
+    EXPECT_TRUE(shows("取消"));
+    EXPECT_EQ(sent("10029"), 0u);
     pressCopy();
     EXPECT_EQ(lastRequest("10029")["good_id"], GOOD_INGOT_DRAW_ONE);
     EXPECT_FALSE(overlay());

@@ -146,7 +146,8 @@ void cardRevealed(PullCardView& reveal);
 // Guided: play the click sound.
 void revealClosed();
 
-// storeView::ListItemClick, before the purchase question.
+// storeView::ListItemClick, after the purchase question has been asked, so that the tutorial's copy of its
+// confirm button lies above it and takes the taps first.
 // Guided: the question is about GOOD_INGOT_DRAW_ONE whatever row was tapped.
 void goodTapped(storeView& shop);
 

@@ -131,10 +131,10 @@ Ref<Node> storeView::rowOf(const ShopData& good) {
 }
 
 void storeView::ListItemClick(Node& row) {
-    Guide::goodTapped(*this);
     const int goodId = Guide::active() ? GOOD_INGOT_DRAW_ONE : row.tag();
     const Question question = purchaseQuestion(goodId);
     MessageBox::AskMsg(question.title, question.text, goodId, {this, &storeView::ClickConfirm});
+    Guide::goodTapped(*this);
 }
 
 void storeView::ClickConfirm(Node& button) {

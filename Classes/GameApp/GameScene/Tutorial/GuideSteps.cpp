@@ -153,7 +153,8 @@ bool explainPurchase(Node* itemShop) {
                             .handler = real<&storeView::ClickConfirm>,
                             .finger = {{380, 460}, POINT_LEFT},
                             .sheet = "res.shop",
-                            .z = Z_GUIDE_DIALOG};
+                            // The purchase question lies in the message layer, above the dialogs.
+                            .z = Z_GUIDE};
     if (!build(confirm, itemShop)) return false;
     createNPCGirl(*overlay(), {250, 0}, false);
     createNPCCase(*overlay(), {320, 318.5}, "点击确定,进行抽奖");
