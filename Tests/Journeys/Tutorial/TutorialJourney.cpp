@@ -7,6 +7,7 @@
 #include "GLModeLayer.h"
 #include "GLUserData.h"
 #include "GameData.h"
+#include "GuideKit.h"
 #include "HubLayers.h"
 #include "Journey.h"
 #include "Routes.h"
@@ -380,6 +381,31 @@ TEST_F(TutorialJourney, TheItemShopsStepGoesOnConfirm) {
     pressCopy();
     EXPECT_EQ(lastRequest("10029")["good_id"], GOOD_INGOT_DRAW_ONE);
     EXPECT_FALSE(overlay());
+}
+
+TEST_F(TutorialJourney, TheFingerBouncesAlongItsDirectionAfterItsDelay) {
+    loginAs();
+    GuideKit::removeLayer();
+    GuideKit::loadPictures();
+    const struct {
+        GuideKit::e_Rotation direction;
+        Point bounce;
+    } cases[] = {{GuideKit::POINT_LEFT, {20, 0}}, {GuideKit::POINT_UP, {0, 20}}};
+    for (const auto& [direction, bounce] : cases) {
+        SCOPED_TRACE(direction);
+        const Point at{320, 480};
+        const auto parent = _MainFrameView.add(make<Node>());
+        GuideKit::createFinger(*parent, {at, direction, 1, 0.5f});
+        const auto finger = parent->children().at(0);
+        wait(0.4);
+        EXPECT_FALSE(finger->visible());
+        wait(0.3);
+        EXPECT_TRUE(finger->visible());
+        const Point moved = finger->position() - at;
+        EXPECT_GT(moved.x * bounce.x + moved.y * bounce.y, 0);
+        EXPECT_EQ(moved.x * bounce.y + moved.y * bounce.x, 0);
+        parent->removeFromParent();
+    }
 }
 
 }  // namespace
