@@ -381,6 +381,7 @@ TEST_F(TutorialJourney, TheItemShopsStepGoesOnConfirm) {
     pressCopy();
     EXPECT_EQ(lastRequest("10029")["good_id"], GOOD_INGOT_DRAW_ONE);
     EXPECT_FALSE(overlay());
+    EXPECT_FALSE(shows("消耗100元宝")) << "the question stays after its confirm";
 }
 
 TEST_F(TutorialJourney, TheFingerBouncesAlongItsDirectionAfterItsDelay) {

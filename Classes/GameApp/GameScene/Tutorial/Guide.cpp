@@ -9,6 +9,7 @@
 #include "HeroUpgradeView.h"
 #include "MainFrameScene.h"
 #include "MainHeroView.h"
+#include "MessageBox.h"
 #include "PullCardView.h"
 #include "SelectMemberView.h"
 #include "Shutdown.h"
@@ -194,7 +195,10 @@ void goodTapped(storeView& shop) {
 }
 
 void purchaseConfirmed() {
-    if (active()) BeginnersGuide::dismiss();
+    if (!active()) return;
+    BeginnersGuide::dismiss();
+    // The copy stands for the question's own button, which closes the question before it confirms.
+    MessageBox::cleanMessage();
 }
 
 // Heroes
