@@ -122,6 +122,10 @@ protected:
         EXPECT_FALSE(account().inTutorial);
         EXPECT_FALSE(overlay());
         EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}});
+        // The hub is the player's again, whichever screen the tutorial ended on.
+        press(kLoginReward);
+        press("背包按钮1");
+        expectView(VIEW_BAG);
     }
 
     void read(const char* text) {
