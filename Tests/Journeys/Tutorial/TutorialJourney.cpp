@@ -302,10 +302,22 @@ TEST_F(TutorialJourney, OnlyTheStepTakesTaps) {
     press("探险_返回按钮");
     EXPECT_EQ(views(), std::vector{int{VIEW_EXPLORE}});
 
+    // The card-move hint holds the board for 3 s, the reveal for 7 s and the feeding's result for 3 s.
+    playUpTo(5);
+    wait(1.5);
+    tap(318, 107);
+    EXPECT_EQ(sent("10005"), 0u);
+
     playUpTo(16);
     wait(6.5);
     tap(515, 40);
     EXPECT_EQ(views(), std::vector{int{VIEW_DRAW_RESULT}});
+
+    playUpTo(44);
+    ASSERT_FALSE(overlay()->visible());
+    tap(90, 915);
+    EXPECT_TRUE(_MainFrameView.childByTag(VIEW_HERO_UPGRADE));
+    finish();
 }
 
 TEST_F(TutorialJourney, KnownAlliesAndASecondFoodDoNotDerailIt) {
