@@ -1,6 +1,7 @@
 // `open`: the slowest screen to open on a later visit, against one frame; `memory`: the resident memory after
 // a thousand screen changes, against after a hundred. Both walk every screen that a route builds.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -27,9 +28,9 @@ constexpr int kFramesOnAScreen = 3;
 
 class Hub {
 public:
-    Hub()
+    explicit Hub(std::unique_ptr<engine::Window> window)
         : usualLog_(engine::setLogSink([](std::string_view) {})),
-          window_(bench::openWindow()),
+          window_(std::move(window)),
           game_({.user = "veteran"}) {
         game_.device().launch();
         driver::reachLoginFace(game_);
@@ -53,7 +54,7 @@ private:
 };
 
 double measureOpen() {
-    Hub hub;
+    Hub hub(bench::openWindow());
     double slowest = 0;
     for (const int viewId : Routes::routedViews()) {
         // The first visit loads the screen's sheets; from the second on they are cached.
@@ -68,7 +69,9 @@ double measureOpen() {
     return slowest / kFrameSeconds;
 }
 
+/// What the process holds once the allocator has given back the memory that nothing uses.
 double residentBytes() {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     long pages = 0;
     long resident = 0;
@@ -76,8 +79,12 @@ double residentBytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
+// On the processor, so that the figure is the game's own memory and not what an OpenGL driver keeps back.
 double measureMemory() {
-    Hub hub;
+    std::string error;
+    auto window = engine::Window::open({.kind = engine::Window::Kind::Software}, error);
+    if (!window) throw std::runtime_error(error);
+    Hub hub(std::move(window));
     const std::vector<int> views = Routes::routedViews();
     const auto change = [&](int count) {
         for (int index = 0; index < count; ++index) hub.open(views[index % views.size()], kFramesOnAScreen);
