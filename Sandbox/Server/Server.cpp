@@ -114,6 +114,7 @@ struct Server::Parts {
                                                : download(assets, request.page);
         wiretap.wait(interference);
         response.broken = interference.drop;
+        if (interference.rewrite) response.body = interference.rewrite(response.body);
         return response;
     }
 
@@ -190,6 +191,11 @@ void Server::dropAnswer(const std::string& name, int times) {
 
 void Server::delayAnswer(const std::string& name, std::chrono::milliseconds delay, int times) {
     parts_->wiretap.plan(name, {.delay = delay}, times);
+}
+
+void Server::rewriteAnswer(const std::string& name, std::function<std::string(const std::string&)> rewrite,
+                           int times) {
+    parts_->wiretap.plan(name, {.rewrite = std::move(rewrite)}, times);
 }
 
 void Server::holdAnswer(const std::string& name, int times) {

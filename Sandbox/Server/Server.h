@@ -69,6 +69,9 @@ public:
     void dropAnswer(const std::string& name, int times = 1);
     /// The request is carried out, and its answer waits for this much real time.
     void delayAnswer(const std::string& name, std::chrono::milliseconds delay, int times = 1);
+    /// The request is carried out, and its answer is passed through `rewrite` on the server's thread.
+    void rewriteAnswer(const std::string& name, std::function<std::string(const std::string&)> rewrite,
+                       int times = 1);
     /// The request is carried out, and its answer waits for `releaseAnswers`.
     void holdAnswer(const std::string& name, int times = 1);
     void releaseAnswers();

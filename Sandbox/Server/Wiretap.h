@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "Server.h"
@@ -15,6 +16,8 @@ struct Interference {
     bool drop = false;
     bool hold = false;
     std::chrono::milliseconds delay{0};
+    /// Turns the answer's body into what is sent.
+    std::function<std::string(const std::string&)> rewrite;
 };
 
 class Wiretap {

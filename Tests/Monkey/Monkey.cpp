@@ -295,12 +295,12 @@ void Monkey::checkBars(const Survey& home) {
     }
 }
 
-void Monkey::checkNodes() {
+void Monkey::checkNodes(int moreAtHome) {
     const int inScene = Survey::nodesInScene();
     if (const int outside = Node::liveCount() - inScene; outside > kNodesOutsideScene)
         fail(fmt::format("{} nodes live outside the scene", outside), {});
     if (!nodesAtHome_) nodesAtHome_ = inScene;
-    if (inScene > *nodesAtHome_ + kNodesThatVary)
+    if (inScene > *nodesAtHome_ + kNodesThatVary + moreAtHome)
         fail(fmt::format("the home map has grown from {} to {} nodes", *nodesAtHome_, inScene), {});
 }
 

@@ -25,9 +25,18 @@ public:
     /// The latest actions, oldest first.
     const std::deque<std::string>& journal() const { return journal_; }
 
-private:
+protected:
+    // For other players that take the same way home and make the same checks.
     Survey look();
+    /// Also restarts the count to a hang.
     void record(const std::string& action);
+    /// By real taps; fails when the home map cannot be reached, or its tabs are dead.
+    void goHome();
+    /// `moreAtHome` nodes more than the first time are let pass on the home map, for digits that have grown.
+    void checkNodes(int moreAtHome = 0);
+    void checkBelongings();
+
+private:
 
     void act();
     void useControl();
@@ -44,13 +53,10 @@ private:
     void swipe(engine::Point from, engine::Point to);
     engine::Point pointIn(const engine::Rect& area);
 
-    void goHome();
     bool tabsWork();
     void takeStepHome(const Survey& survey);
     void checkScreen();
     void checkBars(const Survey& home);
-    void checkNodes();
-    void checkBelongings();
 
     Dice dice_;
     Curiosity curiosity_;

@@ -4,14 +4,10 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
-#include <csignal>
-
+#include "Endings.h"
 #include "Monkey.h"
 #include "Server/Server.h"
 #include "engine/Log.h"
-
-// Only a sanitized program has it.
-extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
 
 // Every screen reads its pictures anew, and memory that is reused soon costs a third less than fresh pages.
 extern "C" const char* __asan_default_options() {
@@ -30,12 +26,6 @@ void printLastActions() {
     if (playing) fmt::print(stderr, "last actions:\n  {}\n", fmt::join(playing->journal(), "\n  "));
     fmt::print(stderr, "FAILED; to repeat: vaskor-monkey --user {} --seed {} --actions {}\n", options.user,
                *options.seed, actions);
-}
-
-void reportCrashesAndHangs() {
-    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(printLastActions);
-    // A sanitizer prints the stack of an illegal access, so the other ends are turned into one.
-    for (const int signal : {SIGABRT, SIGALRM}) std::signal(signal, [](int) { std::raise(SIGSEGV); });
 }
 
 void printFinding(monkey::Monkey& monkey, const char* finding, const std::string& shotFile) {
@@ -65,7 +55,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (!showsLog) engine::setLogSink([](std::string_view) {});
-    reportCrashesAndHangs();
+    monkey::reportCrashesAndHangs(printLastActions);
     monkey::Monkey monkey(options);
     playing = &monkey;
     int status = EXIT_SUCCESS;

@@ -1,0 +1,177 @@
+#include "Sweep.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "GLModeLayer.h"
+#include "HubLayers.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
+#include "Server/Server.h"
+#include "SignIn.h"
+#include "Tags.h"
+#include "ViewIds.h"
+#include "engine/EditBox.h"
+
+namespace sweep {
+
+using namespace vaskor;
+
+namespace {
+
+/// How long a step waits for what it is to press, in seconds of the virtual clock.
+constexpr double kStepPatience = 10;
+/// For a list to slide in, or a button to come to rest.
+constexpr double kSecondsToSettle = 0.5;
+/// For the answers that were held to arrive, and for what they show to end.
+constexpr double kSecondsAfterRelease = 3;
+/// The longest tutorial, in taps a second apart.
+constexpr int kMostGuideSeconds = 900;
+constexpr int kTapsToCloseAScreen = 3;
+/// Huge numbers have many digits, each a node of its own.
+constexpr int kNodesOfHugeNumbers = 200;
+constexpr engine::Point kHomeTabAt{319, 78};
+constexpr engine::Point kScreenCentre{320, 480};
+constexpr engine::Point kExplorationStepAt{320, 76};
+
+bool isCommand(const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+Sweep::Sweep(const desktop::Options& options) : Monkey(options) {}
+
+void Sweep::run(const Journey& journey, std::optional<Fault> fault, const std::set<std::string>& only) {
+    if (journey.user != std::string("newcomer")) device().server()->account(journey.user);
+    initialWorld_ = device().server()->world();
+
+    if (!replay(journey, {}, {})) fail(fmt::format("the journey {} broke off without a fault", journey.name), {});
+    checkBelongings();
+    for (const sandbox::ReceivedRequest& request : device().server()->requests()) {
+        if (isCommand(request.name)) commands_.insert(request.name);
+    }
+    if (!fault) return;
+    for (const std::string& command : commands_) {
+        if (only.empty() || only.contains(command)) replay(journey, command, fault);
+    }
+    device().quit();
+    if (engine::Node::liveCount() > 0) fail(fmt::format("{} nodes outlive the game", engine::Node::liveCount()), {});
+}
+
+bool Sweep::replay(const Journey& journey, const std::string& command, std::optional<Fault> fault) {
+    sandbox::Server& server = *device().server();
+    const auto kind = std::ranges::find(faultKinds(), fault.value_or(Fault::Dropped), &FaultKind::fault);
+    replays_.push_back(fault ? fmt::format("{} {} {}", journey.name, command, kind->name) : journey.name);
+    record("-- replaying " + replays_.back());
+
+    device().quit();
+    server.answerNormally();
+    server.editWorld([&](sandbox::World& world) { world = initialWorld_; });
+    if (fault) inject(server, command, *fault);
+    device().launch();
+    step();
+
+    bool whole = true;
+    std::istringstream steps(journey.steps);
+    for (std::string line; whole && std::getline(steps, line);) {
+        line.erase(0, line.find_first_not_of(' '));
+        if (line.empty()) continue;
+        record(line);
+        whole = perform(line);
+        if (server.heldAnswers() > 0) {
+            closeAskingScreen();
+            whole = false;
+        }
+    }
+    server.answerNormally();
+    server.releaseAnswers();
+    wait(kSecondsAfterRelease);
+    goHome();
+    checkNodes(fault == Fault::Huge ? kNodesOfHugeNumbers : 0);
+    return whole;
+}
+
+bool Sweep::perform(const std::string& line) {
+    const std::string verb = line.substr(0, line.find(' '));
+    const std::string argument = verb.size() < line.size() ? line.substr(verb.size() + 1) : std::string();
+    std::istringstream numbers(argument);
+    float x = 0, y = 0, toX = 0, toY = 0, seconds = 0;
+    try {
+        if (verb == "press") {
+            return pressWhenShown(argument.starts_with('=') ? driver::Target(argument.substr(1)).exactly()
+                                                            : driver::Target(argument));
+        }
+        if (verb == "tap" && numbers >> x >> y) {
+            tap(x, y);
+        } else if (verb == "drag" && numbers >> x >> y >> toX >> toY) {
+            drag({x, y}, {toX, toY});
+        } else if (verb == "wait" && numbers >> seconds) {
+            wait(seconds);
+        } else if (verb == "type") {
+            if (!engine::EditBox::focused()) return false;
+            type(argument);
+        } else if (verb == "enter") {
+            driver::reachLoginFace(*this);
+            driver::enterHub(*this);
+        } else if (verb == "guide") {
+            followGuide();
+        } else {
+            throw std::logic_error("a journey has a step that the sweep does not know: " + line);
+        }
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool Sweep::pressWhenShown(const driver::Target& target) {
+    if (!runUntil([&] { return shows(target); }, kStepPatience)) return false;
+    wait(kSecondsToSettle);
+    if (!shows(target)) return false;
+    press(target);
+    return true;
+}
+
+// The finger points at a copy of the button to tap, laid over everything else. A step without it is read
+// by a tap anywhere, or, on the exploration map, by a tap on its step button.
+void Sweep::followGuide() {
+    for (int second = 0; second < kMostGuideSeconds; ++second) {
+        if (views() == std::vector{int{VIEW_MAIN}} && !_MainFrameView.childByTag(TAG_GUIDE_OVERLAY) &&
+            !shows("教学") && !shows("新手引导")) {
+            return;
+        }
+        const auto overlay = std::dynamic_pointer_cast<GLModeLayer>(_MainFrameView.childByTag(TAG_GUIDE_OVERLAY));
+        if (shows("升级底图")) {
+            press("升级底图");
+        } else if (overlay && overlay->subMenu() && !overlay->subMenu()->children().empty() && shows("教学手指头")) {
+            tap(overlay->subMenu()->children().at(0)->screenBounds().centre());
+        } else if (shows("前进图标")) {
+            press("前进图标");
+        } else if (shows("移动卡片") || !shows("探险")) {
+            tap(kScreenCentre);
+        } else {
+            tap(kExplorationStepAt);
+        }
+        wait(1);
+    }
+    throw std::runtime_error("the tutorial did not end");
+}
+
+// The answer waits while the player leaves the screen that asked for it, by the home tab if the hub's bars
+// take touches, and else by a new screen, as a notice that closes it would.
+void Sweep::closeAskingScreen() {
+    const std::vector<int> asking = views();
+    for (int tap = 0; tap < kTapsToCloseAScreen && views() == asking; ++tap) {
+        this->tap(kHomeTabAt);
+        wait(1);
+    }
+    if (views() == asking && !asking.empty()) {
+        record("-- closing the screen that asked");
+        MainFrameScene::setContentVIew(Routes::create(asking.back() == VIEW_MAIN ? VIEW_BAG : VIEW_MAIN));
+        step();
+    }
+}
+
+}  // namespace sweep
