@@ -2,6 +2,7 @@
 //
 //     press TEXT       waits up to 10 s for the text or picture to show, lets it settle, and taps it
 //     press =TEXT      the same, for the whole name only
+//     maybe TEXT       taps it if it shows within half a second, and goes on either way
 //     tap X Y          drag X1 Y1 X2 Y2          type TEXT          wait SECONDS
 //     enter            from the start-up scene to the home map, as a registered player does
 //     guide            follows the tutorial's finger to its end

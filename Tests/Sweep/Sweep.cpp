@@ -47,7 +47,7 @@ void Sweep::run(const Journey& journey, std::optional<Fault> fault, const std::s
     if (journey.user != std::string("newcomer")) device().server()->account(journey.user);
     initialWorld_ = device().server()->world();
 
-    if (!replay(journey, {}, {})) fail(fmt::format("the journey {} broke off without a fault", journey.name), {});
+    replay(journey, {}, {});
     checkBelongings();
     for (const sandbox::ReceivedRequest& request : device().server()->requests()) {
         if (isCommand(request.name)) commands_.insert(request.name);
@@ -60,7 +60,7 @@ void Sweep::run(const Journey& journey, std::optional<Fault> fault, const std::s
     if (engine::Node::liveCount() > 0) fail(fmt::format("{} nodes outlive the game", engine::Node::liveCount()), {});
 }
 
-bool Sweep::replay(const Journey& journey, const std::string& command, std::optional<Fault> fault) {
+void Sweep::replay(const Journey& journey, const std::string& command, std::optional<Fault> fault) {
     sandbox::Server& server = *device().server();
     const auto kind = std::ranges::find(faultKinds(), fault.value_or(Fault::Dropped), &FaultKind::fault);
     replays_.push_back(fault ? fmt::format("{} {} {}", journey.name, command, kind->name) : journey.name);
@@ -80,6 +80,9 @@ bool Sweep::replay(const Journey& journey, const std::string& command, std::opti
         if (line.empty()) continue;
         record(line);
         whole = perform(line);
+        if (!whole && !fault) {
+            fail(fmt::format("the journey {} broke off at \"{}\" without a fault", journey.name, line), {});
+        }
         if (server.heldAnswers() > 0) {
             closeAskingScreen();
             whole = false;
@@ -90,7 +93,6 @@ bool Sweep::replay(const Journey& journey, const std::string& command, std::opti
     wait(kSecondsAfterRelease);
     goHome();
     checkNodes(fault == Fault::Huge ? kNodesOfHugeNumbers : 0);
-    return whole;
 }
 
 bool Sweep::perform(const std::string& line) {
@@ -99,11 +101,12 @@ bool Sweep::perform(const std::string& line) {
     std::istringstream numbers(argument);
     float x = 0, y = 0, toX = 0, toY = 0, seconds = 0;
     try {
-        if (verb == "press") {
-            return pressWhenShown(argument.starts_with('=') ? driver::Target(argument.substr(1)).exactly()
-                                                            : driver::Target(argument));
-        }
-        if (verb == "tap" && numbers >> x >> y) {
+        const driver::Target target = argument.starts_with('=') ? driver::Target(argument.substr(1)).exactly()
+                                                                : driver::Target(argument);
+        if (verb == "press") return pressWhenShown(target, kStepPatience);
+        if (verb == "maybe") {
+            pressWhenShown(target, kSecondsToSettle);
+        } else if (verb == "tap" && numbers >> x >> y) {
             tap(x, y);
         } else if (verb == "drag" && numbers >> x >> y >> toX >> toY) {
             drag({x, y}, {toX, toY});
@@ -126,8 +129,8 @@ bool Sweep::perform(const std::string& line) {
     return true;
 }
 
-bool Sweep::pressWhenShown(const driver::Target& target) {
-    if (!runUntil([&] { return shows(target); }, kStepPatience)) return false;
+bool Sweep::pressWhenShown(const driver::Target& target, double patience) {
+    if (!runUntil([&] { return shows(target); }, patience)) return false;
     wait(kSecondsToSettle);
     if (!shows(target)) return false;
     press(target);

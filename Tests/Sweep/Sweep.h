@@ -30,11 +30,11 @@ public:
     const std::vector<std::string>& replays() const { return replays_; }
 
 private:
-    /// False when the journey broke off.
-    bool replay(const Journey& journey, const std::string& command, std::optional<Fault> fault);
+    /// Without a fault, a step that cannot be taken is a finding.
+    void replay(const Journey& journey, const std::string& command, std::optional<Fault> fault);
     /// False when the step could not be taken.
     bool perform(const std::string& line);
-    bool pressWhenShown(const driver::Target& target);
+    bool pressWhenShown(const driver::Target& target, double patience);
     void followGuide();
     void closeAskingScreen();
 
