@@ -110,7 +110,7 @@ Survey Monkey::look() {
     reached_.insert(survey.views().begin(), survey.views().end());
     if (survey.hasModal()) checkScreen();
     if (showsOnly(survey, VIEW_MAIN) && !Guide::active()) checkBars(survey);
-    if (!assets::missing().empty())
+    if (checksAssets_ && !assets::missing().empty())
         fail(fmt::format("missing assets: {}", fmt::join(assets::missing(), " ")), {});
     return survey;
 }

@@ -36,8 +36,10 @@ protected:
     void checkNodes(int moreAtHome = 0);
     void checkBelongings();
 
-private:
+    /// Whether an asset that was not found is a finding.
+    bool checksAssets_ = true;
 
+private:
     void act();
     void useControl();
     void holdControl();

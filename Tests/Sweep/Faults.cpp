@@ -11,8 +11,8 @@ namespace sweep {
 namespace {
 
 constexpr FaultKind kFaultKinds[] = {
-    {Fault::Dropped, "dropped"}, {Fault::Delayed, "delayed"},      {Fault::Refused, "refused"},
-    {Fault::CutShort, "cut"},    {Fault::Missing, "missing"},      {Fault::Null, "null"},
+    {Fault::Dropped, "dropped"}, {Fault::Delayed, "delayed"}, {Fault::Refused, "refused"},
+    {Fault::CutShort, "cut"},    {Fault::Missing, "missing"}, {Fault::Null, "null"},
     {Fault::WrongType, "type"},  {Fault::Huge, "huge"},
 };
 
@@ -63,7 +63,8 @@ void spoilValue(Json::Value& value, Fault fault, bool topLevel) {
             if (!topLevel || std::ranges::find(kEnvelope, name) == std::end(kEnvelope)) names.push_back(name);
         }
     }
-    const Json::ArrayIndex count = value.isObject() ? static_cast<Json::ArrayIndex>(names.size()) : value.size();
+    const Json::ArrayIndex count =
+        value.isObject() ? static_cast<Json::ArrayIndex>(names.size()) : value.size();
     std::vector<Json::ArrayIndex> removed;
     for (Json::ArrayIndex index = 0; index < count; ++index) {
         Json::Value& member = value.isObject() ? value[names[index]] : value[index];

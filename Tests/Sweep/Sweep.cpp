@@ -12,6 +12,7 @@
 #include "SignIn.h"
 #include "Tags.h"
 #include "ViewIds.h"
+#include "engine/Assets.h"
 #include "engine/EditBox.h"
 
 namespace sweep {
@@ -57,7 +58,8 @@ void Sweep::run(const Journey& journey, std::optional<Fault> fault, const std::s
         if (only.empty() || only.contains(command)) replay(journey, command, fault);
     }
     device().quit();
-    if (engine::Node::liveCount() > 0) fail(fmt::format("{} nodes outlive the game", engine::Node::liveCount()), {});
+    if (engine::Node::liveCount() > 0)
+        fail(fmt::format("{} nodes outlive the game", engine::Node::liveCount()), {});
 }
 
 void Sweep::replay(const Journey& journey, const std::string& command, std::optional<Fault> fault) {
@@ -67,6 +69,9 @@ void Sweep::replay(const Journey& journey, const std::string& command, std::opti
     record("-- replaying " + replays_.back());
 
     device().quit();
+    // A spoilt value may name a picture that there is not, which shows as nothing.
+    checksAssets_ = !fault;
+    engine::assets::clearMissing();
     server.answerNormally();
     server.editWorld([&](sandbox::World& world) { world = initialWorld_; });
     if (fault) inject(server, command, *fault);
@@ -145,10 +150,12 @@ void Sweep::followGuide() {
             !shows("教学") && !shows("新手引导")) {
             return;
         }
-        const auto overlay = std::dynamic_pointer_cast<GLModeLayer>(_MainFrameView.childByTag(TAG_GUIDE_OVERLAY));
+        const auto overlay =
+            std::dynamic_pointer_cast<GLModeLayer>(_MainFrameView.childByTag(TAG_GUIDE_OVERLAY));
         if (shows("升级底图")) {
             press("升级底图");
-        } else if (overlay && overlay->subMenu() && !overlay->subMenu()->children().empty() && shows("教学手指头")) {
+        } else if (overlay && overlay->subMenu() && !overlay->subMenu()->children().empty() &&
+                   shows("教学手指头")) {
             tap(overlay->subMenu()->children().at(0)->screenBounds().centre());
         } else if (shows("前进图标")) {
             press("前进图标");

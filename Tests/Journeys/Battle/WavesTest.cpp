@@ -155,6 +155,30 @@ TEST_F(Waves, ByHandARefusedWaveIsAskedForOnlyByTheButton) {
     EXPECT_EQ(requestedAt(gameData.playerData.friend_pos)["hero_id"], -1);
 }
 
+// Such a battle could never be settled: the server refuses the result of a fight that it has not ended.
+TEST_F(Waves, AWaveThatDoesNotSayHowItEndsIsTakenForAFailure) {
+    const auto withoutEnd = [](const std::string& body) {
+        Json::Value answer = GLJson::parseJson(body);
+        answer.removeMember("fight_ani");
+        return Json::FastWriter().write(answer);
+    };
+    driver::openStageBoard(*this, "断桥伏兵");
+    server().rewriteAnswer(kWave, withoutEnd);
+    press("确认战斗按钮");
+    expect("网络读取失败!");
+    EXPECT_EQ(view(VIEW_BATTLE), nullptr);
+    press(Target("确定").exactly());
+
+    replay(R"({"fight_ani": [{"type": 2, "state": true}]})");
+    server().rewriteAnswer(kWave, withoutEnd);
+    press(kForward);
+    wait(3);
+    expect(kForward);
+    EXPECT_EQ(sent(kResult), 0U);
+    press(kForward);
+    expectGone(kForward, 3);
+}
+
 TEST_F(Waves, OnlyARefusedReviveOffersCoins) {
     const int fallen = placeOf(0);
     ambush({fallen});

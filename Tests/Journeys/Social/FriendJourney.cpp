@@ -4,6 +4,8 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "JsonBuilders.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "Server/Players.h"
 #include "engine/EditBox.h"
 
@@ -109,6 +111,21 @@ TEST_F(FriendJourney, TwoPlayersMeetExchangeStaminaDuelAndPart) {
     EXPECT_TRUE(shows("1/0"));
     EXPECT_TRUE(gameData.friendList.empty());
     EXPECT_TRUE(server().account(kRival).social.friends.empty());
+}
+
+// Its buttons would be dead. The search's wait layer covers the bars, so another screen takes its place.
+TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
+    loginAs();
+    open("添加好友", VIEW_FRIEND_ADD);
+    server().holdAnswer("10046");
+    search("18000905");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    wait(2);
+    EXPECT_FALSE(shows("加为好友"));
+    press("社交按钮");
+    expectView(VIEW_SOCIAL);
 }
 
 TEST_F(FriendJourney, TheSystemButtonWorksAgainAfterADuelIsCalledOff) {

@@ -32,6 +32,8 @@ constexpr int kNextButtonZ = 10;
 constexpr float kTapTolerance = 10;
 /// Stands for the ally's player and hero in the requests of a battle without one.
 constexpr int kNoAlly = -1;
+/// What a fight answer that cannot be played is taken for.
+constexpr const char* kUnplayableFight = "网络读取失败!";
 
 // In time units.
 constexpr float kFirstWalkUnits = 6;
@@ -88,6 +90,14 @@ Ref<BattleScene> BattleScene::takeOver(Node& caller, const Answer& fight, const 
     viewLayer.add(battle);
     caller.removeFromParent();
     return battle;
+}
+
+Answer BattleScene::checkedFight(const Answer& fight) {
+    if (!fight.ok() || FightScript::read(fight.json()).won) return fight;
+    Json::Value failure;
+    failure["state"] = false;
+    failure["msg"] = kUnplayableFight;
+    return Answer(std::move(failure));
 }
 
 Ref<BattleScene> BattleScene::create() {
@@ -216,8 +226,9 @@ void BattleScene::NextBattle() {
                                              {this, &BattleScene::NextBattleFin});
 }
 
-void BattleScene::NextBattleFin(const Answer& answer) {
-    logLine(Payload::forLog(answer.json().raw()));
+void BattleScene::NextBattleFin(const Answer& reply) {
+    logLine(Payload::forLog(reply.json().raw()));
+    const Answer answer = checkedFight(reply);
     if (!running()) return;
     nextRequestAllowed = !answer.ok();
     if (autoFight() && waveResender_.handled(answer, {this, &BattleScene::NextBattle})) return;

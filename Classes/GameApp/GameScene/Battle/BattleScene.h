@@ -1,7 +1,8 @@
 // The layer on which a battle is replayed. The server has computed the fight; this layer plays its script
 // wave by wave, asks for the further waves and for the result, and hands the result to the hub.
 //
-//     void View::ConfirmBattleFin(const Answer& answer) {
+//     void View::ConfirmBattleFin(const Answer& reply) {
+//         const Answer answer = BattleScene::checkedFight(reply);
 //         if (!answer.ok()) return showRefusal(answer);
 //         BattleScene::takeOver(*this, answer, {.bossId = id, .fightType = ..., .battleKind = ...});
 //     }
@@ -33,6 +34,10 @@ public:
     /// battle into the hub's content layer and removes `caller` from it. The battle hides the bottom bar.
     static Ref<BattleScene> takeOver(Node& caller, const Answer& fight, const BattleValues& values,
                                      Ref<FightingFriend> ally = nullptr);
+
+    /// The fight answer itself, or a failure when it is a success whose wave does not say how it ends: the
+    /// server would refuse the result of such a battle for ever.
+    static Answer checkedFight(const Answer& fight);
 
     /// The battle's time unit in seconds. Every timing reads it when it starts.
     static float getDur1();

@@ -221,9 +221,10 @@ void RiskPKBOSS::ToFight() {
         {this, &RiskPKBOSS::ConfirmBattleFin});
 }
 
-void RiskPKBOSS::ConfirmBattleFin(const Answer& answer) {
+void RiskPKBOSS::ConfirmBattleFin(const Answer& reply) {
     // The automatic fight and a revive can both have asked; only the first answer starts a battle.
     if (!running()) return;
+    const Answer answer = BattleScene::checkedFight(reply);
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
     gameData.battleTitle = bossRow().card_name;
     BattleScene::takeOver(

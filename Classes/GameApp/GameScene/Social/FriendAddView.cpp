@@ -138,6 +138,8 @@ void FriendAddView::FindFriend() {
 }
 
 void FriendAddView::FindFriendFin(const Answer& answer) {
+    // The panel's buttons would be dead once the screen has closed.
+    if (!running()) return;
     if (!answer.ok()) return tell(answer.msg());
     const JsonView player = answer["friend_data"][0];
     if (!player.isObject()) return tell("没有找到该玩家");

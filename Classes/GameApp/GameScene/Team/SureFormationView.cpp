@@ -191,7 +191,8 @@ void SureFormationView::sendFightRequest() {
     }
 }
 
-void SureFormationView::ConfirmBattleFin(const Answer& answer) {
+void SureFormationView::ConfirmBattleFin(const Answer& reply) {
+    const Answer answer = BattleScene::checkedFight(reply);
     if (answer.ok()) {
         Guide::battleStarted();
         BattleScene::takeOver(*this, answer, values_, ally);
