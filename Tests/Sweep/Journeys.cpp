@@ -8,6 +8,7 @@ namespace {
 constexpr Journey kJourneys[] = {
     {"home", "veteran", R"(
         enter
+        away 3
         wait 20
         press 地图-奖励图标
         wait 1
@@ -116,7 +117,11 @@ constexpr Journey kJourneys[] = {
         press 返回按钮
         press 技能学习
         wait 2
-        tap 320 600
+        press 技能学习-选择英雄
+        wait 2
+        tap 330 542
+        wait 2
+        maybe 确定学习
         wait 2
         maybe =确定
         press 返回按钮
@@ -204,6 +209,9 @@ constexpr Journey kJourneys[] = {
         press 社交-添加好友
         wait 1
         press 同意按钮
+        wait 1
+        maybe =确定
+        press 拒绝按钮
         wait 1
         maybe =确定
         press friend_input

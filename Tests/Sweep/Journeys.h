@@ -5,6 +5,7 @@
 //     maybe TEXT       taps it if it shows within half a second, and goes on either way
 //     tap X Y          drag X1 Y1 X2 Y2          type TEXT          wait SECONDS
 //     enter            from the start-up scene to the home map, as a registered player does
+//     away HOURS       in the background for so long
 //     guide            follows the tutorial's finger to its end
 #pragma once
 

@@ -123,6 +123,11 @@ bool Sweep::perform(const std::string& line) {
         } else if (verb == "enter") {
             driver::reachLoginFace(*this);
             driver::enterHub(*this);
+        } else if (verb == "away" && numbers >> seconds) {
+            background();
+            skipTime(std::chrono::hours(static_cast<int>(seconds)));
+            foreground();
+            step();
         } else if (verb == "guide") {
             followGuide();
         } else {
