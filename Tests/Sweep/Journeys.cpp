@@ -73,6 +73,17 @@ constexpr Journey kJourneys[] = {
         wait 1
         press 返回按钮
     )"},
+    {"paid", "veteran", R"(
+        tired
+        enter
+        wait 5
+        press 擂台1
+        wait 2
+        press 独步天下
+        press =确定
+        wait 2
+        maybe =确定
+    )"},
     {"contest", "veteran", R"(
         enter
         press 争霸按钮
@@ -296,6 +307,7 @@ constexpr Journey kJourneys[] = {
         press 返回按钮
     )"},
     {"events", "veteran", R"(
+        tired
         enter
         press 活动按钮
         wait 2

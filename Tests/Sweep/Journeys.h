@@ -6,6 +6,7 @@
 //     tap X Y          drag X1 Y1 X2 Y2          type TEXT          wait SECONDS
 //     enter            from the start-up scene to the home map, as a registered player does
 //     away HOURS       in the background for so long
+//     tired            on the server: no stamina, no war will and no free arena fight left; before "enter"
 //     guide            follows the tutorial's finger to its end
 #pragma once
 

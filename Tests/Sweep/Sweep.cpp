@@ -8,6 +8,7 @@
 #include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "ScreenRoutes.h"
+#include "Server/Account.h"
 #include "Server/Server.h"
 #include "SignIn.h"
 #include "Tags.h"
@@ -30,6 +31,8 @@ constexpr double kSecondsAfterRelease = 3;
 /// The longest tutorial, in taps a second apart.
 constexpr int kMostGuideSeconds = 900;
 constexpr int kTapsToCloseAScreen = 3;
+/// More than a day allows for.
+constexpr int kManyFights = 1000;
 /// Huge numbers have many digits, each a node of its own.
 constexpr int kNodesOfHugeNumbers = 200;
 constexpr engine::Point kHomeTabAt{319, 78};
@@ -128,6 +131,12 @@ bool Sweep::perform(const std::string& line) {
             skipTime(std::chrono::hours(static_cast<int>(seconds)));
             foreground();
             step();
+        } else if (verb == "tired") {
+            device().server()->editAccount(device().activity().user(), [](sandbox::Account& account) {
+                account.stamina.value = 0;
+                account.warWill.value = 0;
+                account.daily.arenaFights = kManyFights;
+            });
         } else if (verb == "guide") {
             followGuide();
         } else {
