@@ -187,8 +187,8 @@ void Sweep::followGuide() {
 // take touches, and else by a new screen, as a notice that closes it would.
 void Sweep::closeAskingScreen() {
     const std::vector<int> asking = views();
-    for (int tap = 0; tap < kTapsToCloseAScreen && views() == asking; ++tap) {
-        this->tap(kHomeTabAt);
+    for (int attempt = 0; attempt < kTapsToCloseAScreen && views() == asking; ++attempt) {
+        tap(kHomeTabAt);
         wait(1);
     }
     if (views() == asking && !asking.empty()) {
