@@ -109,8 +109,13 @@ Json::Value registerPlayer(Visit& visit) {
     const std::string nickname = visit.request.text("nickname");
     const int hero = visit.request.number("hero_id");
     if (login.player != 0) {
-        // A client whose answer was lost asks again.
-        require(visit.world.player(login.player).nickname == nickname, "该帐号已经创建了角色");
+        // A client whose answer was lost asks again. Its player box is empty by then, so a new player may
+        // come with another name, which the player that was made takes.
+        Account& account = visit.world.player(login.player);
+        if (account.nickname == nickname) return object();
+        require(account.inTutorial, "该帐号已经创建了角色");
+        checkNickname(visit.world, nickname);
+        account.nickname = nickname;
         return object();
     }
     require(std::ranges::count(catalogue().settings.startingHeroes, hero) > 0, "请选择初始英雄");

@@ -48,9 +48,11 @@ TEST_F(ServerTest, ANewPlayerRegistersAndEnters) {
     EXPECT_FALSE(registers("小倩", 102, "guess"));
     EXPECT_TRUE(registers("小倩", 102, credentials["pwd"]));
     EXPECT_TRUE(registers("小倩", 102, credentials["pwd"])) << "a repeat after a lost answer";
+    EXPECT_FALSE(registers("清风客", 102, credentials["pwd"])) << "a repeat may not take a name in use";
+    EXPECT_TRUE(registers("小青", 102, credentials["pwd"])) << "a repeat with another name";
 
     const Json::Value player = post("game_in.php", plainBody(credentials))["player_data"];
-    EXPECT_EQ(player["base_data"]["name"], "小倩");
+    EXPECT_EQ(player["base_data"]["name"], "小青");
     EXPECT_EQ(player["base_data"]["id"], "1001");
     EXPECT_EQ(player["hero_data"][0]["hero_name"], "聂小倩");
     EXPECT_EQ(player["hero_data"][0]["is_leader"], 1);
