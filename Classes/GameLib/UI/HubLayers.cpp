@@ -17,4 +17,10 @@ void resetHubLayers() {
     HubMenus::setbelowMenuEnabled = HubMenus::setbelowMenuVisible = HubMenus::setUpMenuEnabled = nullptr;
 }
 
+void setHubMenusOn(bool on) {
+    HubMenus::setbelowMenuEnabled(on);
+    HubMenus::setUpMenuEnabled(on);
+    HubMenus::setbelowMenuVisible(on);
+}
+
 }  // namespace vaskor

@@ -62,6 +62,9 @@ inline Callback<bool> setbelowMenuVisible;
 inline Callback<bool> setUpMenuEnabled;
 }  // namespace HubMenus
 
+/// Shows the bottom bar and switches both of its menus on, or the reverse.
+void setHubMenusOn(bool on);
+
 /// Empties all of the above.
 void resetHubLayers();
 

@@ -7,6 +7,7 @@
 #include "GLListSprite.h"
 #include "GameData.h"
 #include "GameKit.h"
+#include "HubLayers.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
 #include "ReturnPaths.h"
@@ -62,9 +63,7 @@ bool activityDetailsView::GetIn() {
 }
 
 void activityDetailsView::onEnter() {
-    HubMenus::setbelowMenuVisible(true);
-    HubMenus::setbelowMenuEnabled(true);
-    HubMenus::setUpMenuEnabled(true);
+    setHubMenusOn(true);
     CHEView::onEnter();
 }
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "GameData.h"
+#include "HubLayers.h"
 #include "IconSprite.h"
-#include "MainFrameScene.h"
 #include "PagedListView.h"
 #include "Widgets.h"
 
@@ -24,9 +24,7 @@ constexpr Point kTimeAt{380, 36};
 
 void BossRosterView::addRoster(const std::string& title, const NavButton& back) {
     createInfo(title, back);
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setbelowMenuEnabled(true);
-    MainFrameScene::setUpMenuEnabled(true);
+    setHubMenusOn(true);
     const auto list = add(PagedListView::create(), kListWindow.origin, 1);
     list->loadRes("res.list.plist", "res.list.png");
     list->BindSelector(kListWindow.size, gameData.heroList.size(), {this, &BossRosterView::fillPage});

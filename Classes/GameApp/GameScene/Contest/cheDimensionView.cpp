@@ -9,6 +9,7 @@
 #include "GameData.h"
 #include "GateParts.h"
 #include "GateTables.h"
+#include "HubLayers.h"
 #include "PagedListView.h"
 #include "Sheets.h"
 #include "Widgets.h"
@@ -75,9 +76,7 @@ bool cheDimensionView::GetIn() {
 }
 
 void cheDimensionView::onEnter() {
-    HubMenus::setbelowMenuVisible(true);
-    HubMenus::setbelowMenuEnabled(true);
-    HubMenus::setUpMenuEnabled(true);
+    setHubMenusOn(true);
     CHEView::onEnter();
 }
 

@@ -7,10 +7,10 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "HeroEvolveView.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "RewardTables.h"
-#include "WayBack.h"
 #include "cardDetailView.h"
 #include "heroView.h"
 

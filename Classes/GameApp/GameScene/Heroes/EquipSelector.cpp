@@ -9,12 +9,12 @@
 #include "GCEquipListItem.h"
 #include "GameData.h"
 #include "GameKit.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
 #include "Sheets.h"
 #include "SlotWord.h"
-#include "WayBack.h"
 #include "Widgets.h"
 #include "cardDetailView.h"
 

@@ -15,7 +15,6 @@
 #include "MessageBox.h"
 #include "ReturnPaths.h"
 #include "Routes.h"
-#include "WayBack.h"
 #include "ZOrders.h"
 #include "cardDetailView.h"
 #include "heroView.h"

@@ -6,9 +6,9 @@
 #include "GLRes.h"
 #include "GameData.h"
 #include "HeroPictures.h"
+#include "HubLayers.h"
 #include "Paging.h"
 #include "ShowHero.h"
-#include "WayBack.h"
 #include "Widgets.h"
 
 namespace vaskor {

@@ -4,7 +4,6 @@
 #include "HubLayers.h"
 #include "ScreenRoutes.h"
 #include "SelectorRow.h"
-#include "WayBack.h"
 #include "ZOrders.h"
 
 namespace vaskor {

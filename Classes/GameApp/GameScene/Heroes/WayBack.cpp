@@ -36,10 +36,4 @@ bool returnFromDetour(int viewId) {
     return true;
 }
 
-void setHubMenusOn(bool on) {
-    HubMenus::setbelowMenuEnabled(on);
-    HubMenus::setUpMenuEnabled(on);
-    HubMenus::setbelowMenuVisible(on);
-}
-
 }  // namespace vaskor

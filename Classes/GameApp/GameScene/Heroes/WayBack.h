@@ -8,7 +8,4 @@ namespace vaskor {
 // done, when no screen sent the player.
 bool returnFromDetour(int viewId);
 
-// Shows the hub's bottom bar and switches both of its menus on, or the reverse.
-void setHubMenusOn(bool on);
-
 }  // namespace vaskor

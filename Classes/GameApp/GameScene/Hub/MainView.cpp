@@ -9,6 +9,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "ScreenRoutes.h"
@@ -114,9 +115,7 @@ Ref<MainView> MainView::create() {
 
 bool MainView::GetIn() {
     createInfo();
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setbelowMenuEnabled(true);
-    MainFrameScene::setUpMenuEnabled(true);
+    setHubMenusOn(true);
     MainIndex = VIEW_MAIN;
 
     GLRes::loadRes("res.main.rzp");

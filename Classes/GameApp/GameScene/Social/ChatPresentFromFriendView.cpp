@@ -5,12 +5,12 @@
 #include "FormationArt.h"
 #include "GameData.h"
 #include "GameKit.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
 #include "Payload.h"
 #include "StoneRows.h"
-#include "WayBack.h"
 #include "Widgets.h"
 
 namespace vaskor {

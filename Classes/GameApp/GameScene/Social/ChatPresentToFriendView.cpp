@@ -4,11 +4,11 @@
 #include "DataRobot.h"
 #include "FormationArt.h"
 #include "GameData.h"
+#include "HubLayers.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
 #include "Payload.h"
 #include "StoneRows.h"
-#include "WayBack.h"
 #include "Widgets.h"
 
 namespace vaskor {

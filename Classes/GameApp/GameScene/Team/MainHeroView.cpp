@@ -9,8 +9,8 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "IconSprite.h"
-#include "MainFrameScene.h"
 #include "SelectLeaderView.h"
 #include "SelectMemberView.h"
 #include "Sheets.h"
@@ -84,9 +84,7 @@ bool MainHeroView::GetIn() {
     createInfo();
     loadSheet("res.team");
     loadSheet("res.list");
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setbelowMenuEnabled(true);
-    MainFrameScene::setUpMenuEnabled(true);
+    setHubMenusOn(true);
 
     addRoster();
     addLeaderPanel();

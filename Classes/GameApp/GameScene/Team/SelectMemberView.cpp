@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "LineUp.h"
 #include "MainFrameScene.h"
 #include "MainHeroView.h"
@@ -141,9 +142,7 @@ void SelectMemberView::submitFinish(const Answer& answer) {
 }
 
 void SelectMemberView::returnSel() {
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setbelowMenuEnabled(true);
-    MainFrameScene::setUpMenuEnabled(true);
+    setHubMenusOn(true);
     if (const auto overview = viewLayer.childByTag(VIEW_TEAM)) {
         overview->setVisible(true);
     } else {

@@ -8,11 +8,11 @@
 #include "FormationArt.h"
 #include "GameData.h"
 #include "GameKit.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "Sheets.h"
 #include "TroopsUpgradeView.h"
-#include "WayBack.h"
 #include "Widgets.h"
 
 namespace vaskor {

@@ -5,11 +5,11 @@
 #include "FormationArt.h"
 #include "GLListSprite.h"
 #include "GameData.h"
+#include "HubLayers.h"
 #include "PagedListView.h"
 #include "Sheets.h"
 #include "TroopsDetailView.h"
 #include "TroopsUpgradeView.h"
-#include "WayBack.h"
 #include "Widgets.h"
 
 namespace vaskor {
