@@ -246,8 +246,6 @@ Ref<GlobalView> createWorldBoss() {
     return RiskPKBOSS::create();
 }
 
-// Social
-
 // Shop
 
 Ref<GlobalView> createRecharge(int returnViewId) {

@@ -31,20 +31,18 @@ Ref<GlobalView> createHeroFeeding(const Ref<HeroData>& hero);
 
 // Team
 
-// The stages of the battlefield area `fbMainId`.
+// The stages of the battlefield area `gameData.fbMainId`, under its name.
 Ref<GlobalView> createBattlefieldStages(const std::string& areaName);
 
 // Exploration
 
-// The stages of the exploration area `dup_main_id`.
+// The stages of the exploration area `gameData.dup_main_id`, under its name.
 Ref<GlobalView> createExploreStages(const std::string& areaName);
 
 // Contests
 
 // The world boss, which has no view id.
 Ref<GlobalView> createWorldBoss();
-
-// Social
 
 // Shop
 
