@@ -1,5 +1,6 @@
 #include "FullPage.h"
 
+#include "HubLayers.h"
 #include "Pictures.h"
 
 namespace vaskor {
@@ -13,6 +14,11 @@ Ref<Node> addPageFrame(Node& screen, std::string_view title) {
     const auto frame = screen.add(picture("超大框.png"), kScreenCentre);
     frame->add(picture(title), kTitleAt);
     return frame;
+}
+
+void hideHubBarsUnderPage() {
+    HubMenus::setUpMenuEnabled(false);
+    HubMenus::setbelowMenuVisible(false);
 }
 
 }  // namespace vaskor

@@ -117,8 +117,7 @@ bool HeroEvolveView::GetIn() {
 }
 
 void HeroEvolveView::onEnter() {
-    HubMenus::setUpMenuEnabled(false);
-    HubMenus::setbelowMenuVisible(false);
+    hideHubBarsUnderPage();
     GlobalView::onEnter();
 }
 

@@ -57,8 +57,7 @@ bool HeroUpgradeView::GetIn() {
 }
 
 void HeroUpgradeView::onEnter() {
-    HubMenus::setUpMenuEnabled(false);
-    HubMenus::setbelowMenuVisible(false);
+    hideHubBarsUnderPage();
     GlobalView::onEnter();
 }
 

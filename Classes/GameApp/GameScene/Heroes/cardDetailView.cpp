@@ -10,7 +10,6 @@
 #include "GLRes.h"
 #include "GLUserData.h"
 #include "GameData.h"
-#include "HubLayers.h"
 #include "Sheets.h"
 #include "Tags.h"
 #include "Widgets.h"
@@ -106,8 +105,7 @@ bool cardDetailView::GetIn() {
 }
 
 void cardDetailView::onEnter() {
-    HubMenus::setUpMenuEnabled(false);
-    HubMenus::setbelowMenuVisible(false);
+    hideHubBarsUnderPage();
     GlobalView::onEnter();
 }
 
