@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "RewardArt.h"
 #include "ScreenRoutes.h"
+#include "Sheets.h"
 #include "Widgets.h"
 
 #include <fmt/core.h>
@@ -92,9 +93,7 @@ void GlobalView::createInfo(const std::string& title, const NavButton& left, con
 }
 
 void GlobalView::unLoadrzp() {
-    for (const std::string stem : kFeaturePacks)
-        GLRes::unloadPlist(stem + ".rzp", stem + ".plist", stem + ".png");
-    GLRes::unloadAllTexture();
+    releaseSheets(kFeaturePacks);
 }
 
 NavButton GlobalView::navButton(const std::string& stem, Handler handler) {

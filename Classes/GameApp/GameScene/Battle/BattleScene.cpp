@@ -9,7 +9,6 @@
 #include "DataRobot.h"
 #include "EffectClass.h"
 #include "EndBanner.h"
-#include "GLRes.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "MainFrameScene.h"
@@ -134,9 +133,7 @@ void BattleScene::onEnter() {
 void BattleScene::onExit() {
     GlobalView::onExit();
     removeAllChildren();
-    for (const std::string stem : kSheetsToRelease)
-        GLRes::unloadPlist(stem + ".rzp", stem + ".plist", stem + ".png");
-    GLRes::unloadAllTexture();
+    releaseSheets(kSheetsToRelease);
     stopListeningForTouches();
     textures().removeUnused();
     preViewForBattle.reset();

@@ -18,6 +18,7 @@
 #include "PaymentPoll.h"
 #include "Regeneration.h"
 #include "ScreenRoutes.h"
+#include "Sheets.h"
 #include "Shutdown.h"
 #include "Widgets.h"
 #include "ZOrders.h"
@@ -140,10 +141,7 @@ void MainFrameScene::onExit() {
     MessageBoxLayerForShow.removeAllChildren();
     resetHubLayers();
     upgradeLayer.reset();
-    for (const std::string stem : kSheetsReleasedOnExit) {
-        GLRes::unloadPlist(stem + ".rzp", stem + ".plist", stem + ".png");
-    }
-    GLRes::unloadAllTexture();
+    releaseSheets(kSheetsReleasedOnExit);
 }
 
 void MainFrameScene::setContentVIew(const Ref<Node>& view) {
