@@ -23,4 +23,14 @@ void setHubMenusOn(bool on) {
     HubMenus::setbelowMenuVisible(on);
 }
 
+void hideHubBars() {
+    HubMenus::setbelowMenuVisible(false);
+    HubMenus::setUpMenuEnabled(false);
+}
+
+void showBottomBar() {
+    HubMenus::setbelowMenuEnabled(true);
+    HubMenus::setbelowMenuVisible(true);
+}
+
 }  // namespace vaskor

@@ -64,6 +64,11 @@ inline Callback<bool> setUpMenuEnabled;
 
 /// Shows the bottom bar and switches both of its menus on, or the reverse.
 void setHubMenusOn(bool on);
+/// Hides the bottom bar and switches the header's button off, for a screen that covers both. Whoever follows
+/// the screen restores them.
+void hideHubBars();
+/// Shows the bottom bar and switches its tabs on; the header's button stays as it is.
+void showBottomBar();
 
 /// Empties all of the above.
 void resetHubLayers();

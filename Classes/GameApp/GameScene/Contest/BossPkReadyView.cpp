@@ -9,8 +9,8 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "GaugeButton.h"
+#include "HubLayers.h"
 #include "IconSprite.h"
-#include "MainFrameScene.h"
 #include "RowContent.h"
 #include "Sheets.h"
 #include "Widgets.h"
@@ -78,9 +78,8 @@ bool BossPkReadyView::GetIn() {
     loadSheet("res.fight");
     groups = MCardGroup::shareMCardGroup().getGroupArr(gameData.bossTeamList);
     add(picture("boss列表详细底图.png"), kScreenCentre);
-    MainFrameScene::setbelowMenuVisible(false);
     // The system button lies under this screen's own buttons.
-    MainFrameScene::setUpMenuEnabled(false);
+    hideHubBars();
     markLayer = add(make<Node>(), {.z = 3});
     iconHolder = add(make<Node>(), {.z = 2});
 

@@ -7,6 +7,7 @@
 #include "GCHeroPvpItem.h"
 #include "GameData.h"
 #include "GameKit.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "PVPAwardView.h"
@@ -71,9 +72,7 @@ bool pvpView::GetIn() {
 
 void pvpView::onEnter() {
     GlobalView::onEnter();
-    MainFrameScene::setUpMenuEnabled(true);
-    MainFrameScene::setbelowMenuEnabled(true);
-    MainFrameScene::setbelowMenuVisible(true);
+    setHubMenusOn(true);
 }
 
 void pvpView::addStanding() {

@@ -1,7 +1,7 @@
 #include "SearchDetailListView.h"
 
 #include "GameData.h"
-#include "MainFrameScene.h"
+#include "HubLayers.h"
 #include "SearchListView.h"
 #include "SearchView.h"
 
@@ -19,8 +19,7 @@ Ref<SearchDetailListView> SearchDetailListView::create(const std::string& title)
 
 bool SearchDetailListView::GetIn() {
     createInfo(titleText, backButton({this, &SearchDetailListView::returnSel}));
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setbelowMenuEnabled(true);
+    showBottomBar();
     for (const auto& area : gameData.searchDupList) {
         if (area->id == gameData.dup_main_id) stages = area->dup;
     }

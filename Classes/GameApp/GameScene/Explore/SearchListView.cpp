@@ -1,7 +1,7 @@
 #include "SearchListView.h"
 
 #include "GameData.h"
-#include "MainFrameScene.h"
+#include "HubLayers.h"
 #include "SearchDetailListView.h"
 
 namespace vaskor {
@@ -12,8 +12,7 @@ Ref<SearchListView> SearchListView::create() {
 
 bool SearchListView::GetIn() {
     createInfo("探险title.png", backTo(VIEW_MAIN));
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setbelowMenuEnabled(true);
+    showBottomBar();
     addList(gameData.searchDupList.size());
     return true;
 }

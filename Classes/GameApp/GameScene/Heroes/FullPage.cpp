@@ -1,6 +1,5 @@
 #include "FullPage.h"
 
-#include "HubLayers.h"
 #include "Pictures.h"
 
 namespace vaskor {
@@ -14,11 +13,6 @@ Ref<Node> addPageFrame(Node& screen, std::string_view title) {
     const auto frame = screen.add(picture("超大框.png"), kScreenCentre);
     frame->add(picture(title), kTitleAt);
     return frame;
-}
-
-void hideHubBarsUnderPage() {
-    HubMenus::setUpMenuEnabled(false);
-    HubMenus::setbelowMenuVisible(false);
 }
 
 }  // namespace vaskor

@@ -12,8 +12,4 @@ constexpr Point kPageBackAt{90, 915};
 // Adds the frame with its title picture and gives it. Its coordinates are those of the screen.
 Ref<Node> addPageFrame(Node& screen, std::string_view title);
 
-// Switches the header's button off and hides the bottom bar, which such a page covers. Whoever follows the
-// page restores them.
-void hideHubBarsUnderPage();
-
 }  // namespace vaskor

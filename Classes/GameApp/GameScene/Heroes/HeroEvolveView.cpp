@@ -12,6 +12,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "IconSprite.h"
 #include "MessageBox.h"
 #include "Routes.h"
@@ -117,7 +118,7 @@ bool HeroEvolveView::GetIn() {
 }
 
 void HeroEvolveView::onEnter() {
-    hideHubBarsUnderPage();
+    hideHubBars();
     GlobalView::onEnter();
 }
 

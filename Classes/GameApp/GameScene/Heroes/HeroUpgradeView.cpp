@@ -12,6 +12,7 @@
 #include "Guide.h"
 #include "HeroPictures.h"
 #include "HeroUpgradeChooseHero.h"
+#include "HubLayers.h"
 #include "PagedListView.h"
 #include "ReturnPaths.h"
 #include "Sheets.h"
@@ -57,7 +58,7 @@ bool HeroUpgradeView::GetIn() {
 }
 
 void HeroUpgradeView::onEnter() {
-    hideHubBarsUnderPage();
+    hideHubBars();
     GlobalView::onEnter();
 }
 

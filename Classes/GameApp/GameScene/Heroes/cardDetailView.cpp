@@ -10,6 +10,7 @@
 #include "GLRes.h"
 #include "GLUserData.h"
 #include "GameData.h"
+#include "HubLayers.h"
 #include "Sheets.h"
 #include "Tags.h"
 #include "Widgets.h"
@@ -105,7 +106,7 @@ bool cardDetailView::GetIn() {
 }
 
 void cardDetailView::onEnter() {
-    hideHubBarsUnderPage();
+    hideHubBars();
     GlobalView::onEnter();
 }
 

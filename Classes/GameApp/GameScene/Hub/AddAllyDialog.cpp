@@ -8,6 +8,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MainView.h"
 #include "MessageBox.h"
@@ -95,8 +96,7 @@ void closeAndGoOn(int kind) {
         case BATTLE_KIND_EXPLORE_BOSS:
         case BATTLE_KIND_EXPLORE_PLAYER: return MainFrameScene::searchLayer();
         case BATTLE_KIND_DUNGEON:
-            MainFrameScene::setbelowMenuEnabled(true);
-            MainFrameScene::setbelowMenuVisible(true);
+            showBottomBar();
             return Guide::active() ? MainFrameScene::toMainViewForBegunnersGuide()
                                    : MainFrameScene::fbLayer();
         case BATTLE_KIND_ACTIVITY:

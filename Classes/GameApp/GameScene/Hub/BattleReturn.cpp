@@ -2,6 +2,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "LevelUpScreen.h"
 #include "MainFrameScene.h"
 #include "MainView.h"
@@ -50,8 +51,7 @@ void returnToActivity() {
 
 void returnToFriends() {
     Hub::setContentVIew(Routes::create(VIEW_FRIENDS));
-    Hub::setbelowMenuEnabled(true);
-    Hub::setbelowMenuVisible(true);
+    showBottomBar();
 }
 
 // When the player's new values are taken over: before the next screen is built, after it, or not at all.

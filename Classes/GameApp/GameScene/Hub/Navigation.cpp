@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "MainView.h"
 #include "ReturnPaths.h"
@@ -19,11 +20,6 @@ constexpr int kScreensOverContent[] = {VIEW_EQUIP_DETAIL, VIEW_HERO_UPGRADE, VIE
 
 void open(int viewId) {
     MainFrameScene::setContentVIew(Routes::create(viewId));
-}
-
-void restoreBottomBar() {
-    MainFrameScene::setbelowMenuEnabled(true);
-    MainFrameScene::setbelowMenuVisible(true);
 }
 
 void leaveBagFullDialog() {
@@ -64,12 +60,12 @@ void MainFrameScene::toact() {
 
 void MainFrameScene::topvp() {
     open(VIEW_ARENA);
-    restoreBottomBar();
+    showBottomBar();
 }
 
 void MainFrameScene::toboss() {
     msglayer.removeAllChildren();
-    restoreBottomBar();
+    showBottomBar();
     viewLayer.add(Routes::createWorldBoss());
 }
 

@@ -2,7 +2,7 @@
 
 #include "Answer.h"
 #include "GameKit.h"
-#include "MainFrameScene.h"
+#include "HubLayers.h"
 #include "PullCardView.h"
 #include "Widgets.h"
 
@@ -44,8 +44,7 @@ void CardDrawView::GetCardFin(const Answer& answer) {
     if (!answer.ok()) return showDrawRefusal(answer);
     const auto reveal = makeScreen<PullCardView>(VIEW_DRAW_RESULT);
     reveal->SetCard(answer, kind_);
-    MainFrameScene::setbelowMenuVisible(false);
-    MainFrameScene::setUpMenuEnabled(false);
+    hideHubBars();
     replaceWith(reveal);
     takeOverDrawCost(kind_, answer);
 }

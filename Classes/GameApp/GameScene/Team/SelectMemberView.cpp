@@ -47,8 +47,7 @@ bool SelectMemberView::GetIn() {
 
 void SelectMemberView::onEnter() {
     HeroPicker::onEnter();
-    MainFrameScene::setbelowMenuVisible(false);
-    MainFrameScene::setUpMenuEnabled(false);
+    hideHubBars();
 }
 
 Records<HeroData> SelectMemberView::offeredHeroes(int kind) const {
