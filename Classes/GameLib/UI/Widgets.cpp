@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include <fmt/core.h>
+
 namespace vaskor {
 namespace {
 
@@ -34,6 +36,14 @@ Ref<GLLabelTTF> outlinedLabel(std::string text, float size, Color color, Color o
 
 Ref<BitmapLabel> bitmapLabel(std::string text, std::string_view fontFile) {
     return make<BitmapLabel>(std::move(text), fontFile);
+}
+
+std::string levelText(std::int64_t level) {
+    return fmt::format("Lv{}", level);
+}
+
+Ref<BitmapLabel> levelFontLabel(std::int64_t level) {
+    return bitmapLabel(levelText(level), "levelfont.fnt");
 }
 
 Ref<MenuItem> button(const ButtonArt& art, Handler handler) {

@@ -6,6 +6,7 @@
 //     addMenu(*this, 9)->add(captionButton(kGreenButton, "确定", {this, &View::confirm}), kConfirmAt);
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Common.h"
@@ -29,6 +30,10 @@ Ref<GLLabelShadow> shadowLabel(std::string text, float size, const TextBox& box,
                                Point anchor = kCentred);
 Ref<GLLabelTTF> outlinedLabel(std::string text, float size, Color color = kWhite, Color outline = kBlack);
 Ref<BitmapLabel> bitmapLabel(std::string text, std::string_view fontFile = "whilefont.fnt");
+/// "Lv12", as a player's or a hero's level is written.
+std::string levelText(std::int64_t level);
+/// `levelText` in the level font.
+Ref<BitmapLabel> levelFontLabel(std::int64_t level);
 
 // Menu buttons, which work as children of a menu and play no sound of their own. A face is a picture name or
 // any node. `GLSprite::create` takes the same arguments and makes a button that needs no menu.

@@ -1,7 +1,5 @@
 #include "BossRosterView.h"
 
-#include <fmt/core.h>
-
 #include "GameData.h"
 #include "HubLayers.h"
 #include "IconSprite.h"
@@ -40,8 +38,7 @@ Ref<Node> BossRosterView::rowContent(const HeroData& hero, std::string_view plan
     auto content = make<Node>();
     content->add(IconSprite::create(hero, std::move(onIcon)), {.at = kIconAt, .tag = hero.id});
     content->add(picture(plank), kPlankAt);
-    content->add(bitmapLabel(fmt::format("Lv{}", hero.level), "levelfont.fnt"),
-                 {.at = kLevelAt, .scale = 0.7f});
+    content->add(levelFontLabel(hero.level), {.at = kLevelAt, .scale = 0.7f});
     content->add(shadowLabel(hero.hero_name, 24, kWhite, kMiddleLeft), kNameAt);
     content->add(label("00:00", 24), kTimeAt);
     return content;

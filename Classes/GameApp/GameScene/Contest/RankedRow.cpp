@@ -21,7 +21,7 @@ Ref<Sprite> rankedRowContent(const std::string& name, const std::string& filesig
     content->add(shadowLabel(name, 24, kWhite, kLowerLeft), nameAt);
     GLRes::loadRes("res.icon.rzp");
     if (const auto icon = content->add(GLRes::getSprite(GameData::getCardIconFilename(filesign)), kIconAt)) {
-        icon->add(bitmapLabel(fmt::format("Lv{}", level), "levelfont.fnt"),
+        icon->add(levelFontLabel(level),
                   {.at = Point{icon->width(), 5}, .anchor = kMiddleRight, .scale = 0.7f});
     }
     if (rank >= 1 && rank <= kLastMedalRank) content->add(picture(fmt::format("第{}名.png", rank)), kMedalAt);

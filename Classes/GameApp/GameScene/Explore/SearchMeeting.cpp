@@ -41,8 +41,7 @@ constexpr float kRequestNoticeDelay = 3;
 Ref<Node> panelOf(JsonView player) {
     const auto panel = picture("提示框.png");
     panel->add(IconSprite::create(player["filesign"].text(), player["five_e"].text()), kIconAt);
-    panel->add(bitmapLabel(fmt::format("Lv{}", player["level"].integer()), "levelfont.fnt"),
-               {.at = kLevelAt, .scale = 0.8f});
+    panel->add(levelFontLabel(player["level"].integer()), {.at = kLevelAt, .scale = 0.8f});
     panel->add(label(player["name"].text(), kTextSize), {.at = kNameAt, .anchor = kMiddleLeft});
     panel->add(label(fmt::format("战力:{}", player["fight_val"].integer()), kTextSize, kFightValueColor),
                {.at = kFightValueAt, .anchor = kMiddleLeft});

@@ -1,7 +1,5 @@
 #include "HubHeader.h"
 
-#include <fmt/core.h>
-
 #include "GLBMFont.h"
 #include "GameData.h"
 #include "NoticeLine.h"
@@ -32,10 +30,6 @@ constexpr Point kMaxAt{188, 33};
 constexpr Point kNoticeMaskAt{kScreenCentre.x, 132};
 
 constexpr float kExpBarSeconds = 0.2f;
-
-std::string levelText(int level) {
-    return fmt::format("Lv{}", level);
-}
 
 }  // namespace
 
@@ -69,8 +63,8 @@ void HubHeader::addPlayerValues(Node& panel) {
     outNode1 =
         panel.add(progressBar("经验槽.png", percentOf(player.exp, player.exp_limit)), kExpBarAt, kValueZ);
     if (atTop) panel.add(bitmapLabel("MAX"), {.at = kMaxAt, .z = kValueZ, .scale = 0.8f});
-    levelLabel = panel.add(bitmapLabel(levelText(player.level), "levelfont.fnt"),
-                           {.at = kLevelAt, .z = kValueZ, .anchor = kMiddleRight});
+    levelLabel =
+        panel.add(levelFontLabel(player.level), {.at = kLevelAt, .z = kValueZ, .anchor = kMiddleRight});
     ingotLabel = money(player.ingot, kIngotsAt);
     coinLabel = money(player.coin, kCoinsAt);
     explabel = panel.add(GLBMFont::create(player.exp, kNumberFont, player.exp_limit),

@@ -66,10 +66,6 @@ std::array<Ref<HeroData>, kTeamSize> teamBySlot() {
     return team;
 }
 
-std::string levelText(int level) {
-    return fmt::format("Lv{}", level);
-}
-
 std::string bonusText(int bonus) {
     return bonus == 0 ? kNoNumber : fmt::format("{:+}", bonus);
 }
@@ -108,8 +104,7 @@ void MainHeroView::addRoster() {
         menu->add(button(face, {this, &MainHeroView::chooseHeroLayer}),
                   {.at = Point{kSlotX[slot], kIconY}, .tag = slot});
         if (!hero) continue;
-        roster->add(bitmapLabel(levelText(hero->level), "levelfont.fnt"),
-                    {.at = Point{kSlotX[slot], kLevelY}, .scale = 0.8f});
+        roster->add(levelFontLabel(hero->level), {.at = Point{kSlotX[slot], kLevelY}, .scale = 0.8f});
         leadership += hero->witchcraft;
     }
 
