@@ -7,6 +7,7 @@
 #include "GLRes.h"
 #include "GameData.h"
 #include "Pictures.h"
+#include "Sheets.h"
 
 namespace vaskor {
 
@@ -32,8 +33,7 @@ std::string limitText(int limit) {
 }  // namespace
 
 Ref<GaugeButton> GaugeButton::getMainBtn(Handler handler) {
-    GLRes::loadRes("res.explore.rzp");
-    GLRes::loadPlist("res.explore.plist", "res.explore.png");
+    loadSheet("res.explore");
     GLRes::loadRes("res.main.rzp");
 
     auto button = make<GaugeButton>();

@@ -10,6 +10,7 @@
 #include "GameData.h"
 #include "GameKit.h"
 #include "MainFrameScene.h"
+#include "Sheets.h"
 #include "SlotWord.h"
 #include "Widgets.h"
 #include "ZOrders.h"
@@ -170,8 +171,7 @@ void DelayMainShowEquFinCanClose() {
 }
 
 void loadPacks() {
-    GLRes::loadRes("res.bag.rzp");
-    GLRes::loadPlist("res.bag.plist", "res.bag.png");
+    loadSheet("res.bag");
     GLRes::loadRes("res.equip.rzp");
     GLRes::loadRes("res.main.rzp");
 }

@@ -8,6 +8,7 @@
 #include "GameKit.h"
 #include "MainFrameScene.h"
 #include "ScreenRoutes.h"
+#include "Sheets.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -57,8 +58,7 @@ void advanceToNextStage() {
 }  // namespace
 
 void StageCompletePanel::show() {
-    GLRes::loadRes("res.explore.rzp");
-    GLRes::loadPlist("res.explore.plist", "res.explore.png");
+    loadSheet("res.explore");
     const auto modal = msglayer.add(make<GLModeLayer>(), {.z = kZ, .tag = DIALOG_EXPLORE_DONE});
 
     const auto panel = modal->add(picture(kPanel), kPanelStart, kZ);

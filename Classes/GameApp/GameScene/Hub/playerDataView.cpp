@@ -12,6 +12,7 @@
 #include "HubHeader.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "Sheets.h"
 #include "TimeText.h"
 #include "Widgets.h"
 
@@ -51,8 +52,7 @@ enum ButtonTag { kBuyStamina, kBuyWarWill, kClose };
 void addArenaValues(Node& frame) {
     const PlayerData& player = gameData.playerData;
     if (const auto title = gameData.sysData.pvpTitleFor(player.exploit)) {
-        GLRes::loadRes("res.fight.rzp");
-        GLRes::loadPlist("res.fight.plist", "res.fight.png");
+        loadSheet("res.fight");
         frame.add(picture(title->name + ".png"), kArenaTitleAt);
     }
     frame.add(label(std::to_string(player.pvp_sort), 24), {.at = kArenaPlaceAt, .anchor = kLowerLeft});
