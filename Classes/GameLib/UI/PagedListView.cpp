@@ -174,4 +174,10 @@ float PagedListView::slideIn(const Page& page) const {
     return total;
 }
 
+Ref<PagedListView> addPagedList(Node& parent, Point at, int z) {
+    auto list = parent.add(PagedListView::create(), at, z);
+    list->loadRes("res.list.plist", "res.list.png");
+    return list;
+}
+
 }  // namespace vaskor

@@ -2,8 +2,7 @@
 // sideways swipe turns the page, and the rows of a page slide in from the right. The list takes the drag
 // without swallowing it, so the rows still see the touch and take the taps.
 //
-//     list_ = add(PagedListView::create(), kListAt, 1);
-//     list_->loadRes("res.list.plist", "res.list.png");
+//     list_ = addPagedList(*this, kListAt);
 //     list_->BindSelector(kListSize, heroes_.size(), {this, &View::fillPage});
 //
 //     void View::fillPage(PagedListView& list, int page) {
@@ -158,5 +157,8 @@ private:
     bool touchMoved_ = false;
     bool axisLocked_ = false;
 };
+
+/// Adds a list by its lower left corner, with its rows cut from the list sheet, as most screens have it.
+Ref<PagedListView> addPagedList(Node& parent, Point at, int z = 1);
 
 }  // namespace vaskor

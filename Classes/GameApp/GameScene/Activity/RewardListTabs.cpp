@@ -53,8 +53,7 @@ bool RewardListTab::GetIn() {
     addTopPanel();
     loadSheet("res.bag");
 
-    const auto list = add(PagedListView::create(), kListWindow.origin, 10);
-    list->loadRes("res.list.plist", "res.list.png");
+    const auto list = addPagedList(*this, kListWindow.origin, 10);
     list->setAsc();
     list->BindSelector(kListWindow.size, groups_.size(), {this, &RewardListTab::pullScrollViewData});
     return true;

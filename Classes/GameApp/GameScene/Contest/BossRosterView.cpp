@@ -23,8 +23,7 @@ constexpr Point kTimeAt{380, 36};
 void BossRosterView::addRoster(const std::string& title, const NavButton& back) {
     createInfo(title, back);
     setHubMenusOn(true);
-    const auto list = add(PagedListView::create(), kListWindow.origin, 1);
-    list->loadRes("res.list.plist", "res.list.png");
+    const auto list = addPagedList(*this, kListWindow.origin);
     list->BindSelector(kListWindow.size, gameData.heroList.size(), {this, &BossRosterView::fillPage});
 }
 

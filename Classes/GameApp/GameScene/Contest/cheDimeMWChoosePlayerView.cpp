@@ -35,8 +35,7 @@ Ref<cheDimeMWChoosePlayerView> cheDimeMWChoosePlayerView::create() {
 
 bool cheDimeMWChoosePlayerView::GetIn() {
     createInfo("选择队友title.png", backTo(VIEW_GATE_CREATE_SURE));
-    list_ = add(PagedListView::create(), kListWindow.origin, 1);
-    list_->loadRes("res.list.plist", "res.list.png");
+    list_ = addPagedList(*this, kListWindow.origin);
     GetFriendList();
     addHint();
     return true;

@@ -44,8 +44,7 @@ bool cheDimenBattleEndRankingView::GetIn() {
     createInfo("排名title.png", backButton({this, &cheDimenBattleEndRankingView::returnSel}));
     loadSheet("res.fight");
     loadSheet("res.list");
-    list_ = add(PagedListView::create(), kListWindow.origin, 1);
-    list_->loadRes("res.list.plist", "res.list.png");
+    list_ = addPagedList(*this, kListWindow.origin);
     bindData();
     return true;
 }

@@ -65,8 +65,7 @@ bool pvpView::GetIn() {
     createInfo("擂台title.png", backTo(VIEW_MAIN), navButton("擂台奖励按钮", {this, &pvpView::goAwardView}));
     requestList();
     addStanding();
-    opponentList = add(PagedListView::create(), kListWindow.origin, 1);
-    opponentList->loadRes("res.list.plist", "res.list.png");
+    opponentList = addPagedList(*this, kListWindow.origin);
     return true;
 }
 

@@ -11,8 +11,7 @@ namespace vaskor {
 void CardListView::addList(Point at) {
     loadSheet("res.bag");
     GLRes::loadRes("res.list.rzp");
-    listView = add(PagedListView::create(), at, 1);
-    listView->loadRes("res.list.plist", "res.list.png");
+    listView = addPagedList(*this, at);
     listView->setAsc();
 }
 

@@ -19,8 +19,7 @@ Ref<ChipCompoundChooseView> ChipCompoundChooseView::create(int slot) {
 
 bool ChipCompoundChooseView::GetIn() {
     createInfo("碎片title.png", backTo(VIEW_COMPOUND));
-    const auto list = add(PagedListView::create(), kListWindow.origin, 1);
-    list->loadRes("res.list.plist", "res.list.png");
+    const auto list = addPagedList(*this, kListWindow.origin);
     list->BindSelector(kListWindow.size, gameData.chipList.size(),
                        {this, &ChipCompoundChooseView::pullScrollViewData});
     return true;

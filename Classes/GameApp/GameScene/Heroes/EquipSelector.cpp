@@ -53,8 +53,7 @@ bool EquipSelector::GetIn() {
 }
 
 void EquipSelector::addList() {
-    const auto list = add(PagedListView::create(), kListWindow.origin, 1);
-    list->loadRes("res.list.plist", "res.list.png");
+    const auto list = addPagedList(*this, kListWindow.origin);
     list->setAsc();
     list->BindSelector(kListWindow.size, candidates_.size(), {this, &EquipSelector::pullScrollViewData});
 }

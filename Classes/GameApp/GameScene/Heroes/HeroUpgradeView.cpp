@@ -99,8 +99,7 @@ void HeroUpgradeView::addFoodList() {
     }
     foods = foodsFor(target.get());
     GLRes::loadRes("res.icon.rzp");
-    foodList_ = add(PagedListView::create(), kListWindow.origin, 1);
-    foodList_->loadRes("res.list.plist", "res.list.png");
+    foodList_ = addPagedList(*this, kListWindow.origin);
     foodList_->setItemHeight(kRowHeight);
     foodList_->setAsc();
     foodList_->BindSelector(kListWindow.size, foods.size(), {this, [this](PagedListView& list, int) {

@@ -76,8 +76,7 @@ bool taskView::GetIn() {
     GLRes::loadRes("res.icon.rzp");
     GameKit::playInTask();
 
-    listView = add(PagedListView::create(), kListAt, 1);
-    listView->loadRes("res.list.plist", "res.list.png");
+    listView = addPagedList(*this, kListAt);
     listView->BindSelector(kListSize, gameData.getTaskBySort().size(),
                            {this, &taskView::pullScrollViewDataForTask});
     return true;

@@ -51,7 +51,7 @@ bool ChatChooseStoneView::GetIn() {
 
     allStones = ChatStone::shareChatStone().getArray();
     chooseStoredWishes();
-    stoneList = addStoneList(*this, kListWindow.origin);
+    stoneList = addPagedList(*this, kListWindow.origin);
     stoneList->BindSelector(kListWindow.size, allStones.size(),
                             {this, &ChatChooseStoneView::pullScrollViewData});
     return true;

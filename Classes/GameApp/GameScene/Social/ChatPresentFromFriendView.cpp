@@ -77,7 +77,7 @@ void ChatPresentFromFriendView::GetFriendListFin(const Answer& answer) {
     gifts = gameData.friendList;
     std::erase_if(
         gifts, [](const auto& player) { return player->state != FRIEND_STATE_FRIEND || player->stone <= 0; });
-    giftList = addStoneList(*this, kStoneFriendsAt);
+    giftList = addPagedList(*this, kStoneFriendsAt);
     giftList->BindSelector(kListSize, gifts.size(), {this, &ChatPresentFromFriendView::pullScrollViewData});
 }
 

@@ -87,7 +87,7 @@ void ChatPresentToFriendView::GetFriendListFin(const Answer& answer) {
     recipients = gameData.friendList;
     std::erase_if(recipients,
                   [](const auto& player) { return player->state != FRIEND_STATE_FRIEND || player->is_give; });
-    giveList = addStoneList(*this, kStoneFriendsAt);
+    giveList = addPagedList(*this, kStoneFriendsAt);
     giveList->BindSelector(kListSize, recipients.size(),
                            {this, &ChatPresentToFriendView::pullScrollViewData});
 }

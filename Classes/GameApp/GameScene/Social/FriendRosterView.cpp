@@ -27,8 +27,7 @@ void FriendRosterView::updateArr() {
 void FriendRosterView::addFrameAndList() {
     createInfo("好友title.png", backTo(VIEW_SOCIAL), {}, VIEW_STYLE_FRAME_ALT);
     loadSheet("res.friend");
-    listView = add(PagedListView::create(), kListAt, 1);
-    listView->loadRes("res.list.plist", "res.list.png");
+    listView = addPagedList(*this, kListAt);
 }
 
 Ref<Node> FriendRosterView::playerRow(const FriendData& player, Size listSize, Handler onTap) {

@@ -34,12 +34,6 @@ void loadStoneSheets() {
     loadSheet("res.list");
 }
 
-Ref<PagedListView> addStoneList(Node& screen, Point at) {
-    auto list = screen.add(PagedListView::create(), at, 1);
-    list->loadRes("res.list.plist", "res.list.png");
-    return list;
-}
-
 FriendRow addStoneFriendRow(PagedListView& list, int index, const FriendData& player,
                             const FriendBoard& look) {
     const auto row = GLListSprite::create("木板128.png");

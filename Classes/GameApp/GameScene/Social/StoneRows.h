@@ -22,8 +22,6 @@ NavButton plainBackButton(Handler handler);
 std::array<int, 3> wishedStones();
 
 void loadStoneSheets();
-// An unbound list, whose first row will lie lowest.
-Ref<PagedListView> addStoneList(Node& screen, Point at);
 
 // The board in a friend's row.
 struct FriendBoard {

@@ -26,8 +26,7 @@ void DupListView::GetOut() {
 void DupListView::addList(std::size_t rowCount) {
     rowCount_ = rowCount;
     GLRes::loadRes("res.list.rzp");
-    list = add(PagedListView::create(), kListWindow.origin, 1);
-    list->loadRes("res.list.plist", "res.list.png");
+    list = addPagedList(*this, kListWindow.origin);
     list->BindSelector(kListWindow.size, rowCount, {this, &DupListView::fillPage});
 }
 

@@ -81,8 +81,7 @@ bool TroopsListView::GetIn() {
     stonePanel = add(make<Sprite>());
     ShowStone();
 
-    listView = add(PagedListView::create(), kListWindow.origin, 1);
-    listView->loadRes("res.list.plist", "res.list.png");
+    listView = addPagedList(*this, kListWindow.origin);
     listView->setAsc();
     listView->BindSelector(kListWindow.size, gameData.troopsList.size(),
                            {this, &TroopsListView::pullScrollViewData});

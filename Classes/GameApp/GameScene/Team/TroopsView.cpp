@@ -106,8 +106,7 @@ Ref<TroopsView> TroopsView::create() {
 bool TroopsView::GetIn() {
     createInfo("阵法title.png", backButton({this, &TroopsView::returnSel}));
     GLRes::loadRes("res.list.rzp");
-    listView = add(PagedListView::create(), kListWindow.origin, 1);
-    listView->loadRes("res.list.plist", "res.list.png");
+    listView = addPagedList(*this, kListWindow.origin);
     listView->setAsc();
     listView->BindSelector(kListWindow.size, gameData.troopsList.size(),
                            {this, &TroopsView::pullScrollViewDataForTroops});
