@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "GLUserData.h"
 #include "SignIn.h"
 
 namespace vaskor {
@@ -35,6 +36,14 @@ Json::Value Journey::lastRequest(const std::string& command, driver::Caller call
     const auto requests = server().requests(command);
     if (requests.empty()) fail(command + " was never sent", caller);
     return requests.back().values;
+}
+
+void Journey::fightToResult(driver::Caller caller) {
+    expectView(VIEW_FORMATION_CONFIRM, caller);
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    press("确认战斗按钮", caller);
+    expect("战斗结算-底", 300, caller);
+    wait(3);
 }
 
 }  // namespace vaskor

@@ -54,6 +54,9 @@ public:
     /// The values of its latest sending.
     Json::Value lastRequest(const std::string& command, driver::Caller caller = {});
 
+    /// Confirms the formation board on auto fight and waits until the battle's result has shown for 3 s.
+    void fightToResult(driver::Caller caller = {});
+
 protected:
     Journey() { activity().setUser(kVeteran); }
 

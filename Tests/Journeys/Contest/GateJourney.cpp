@@ -1,4 +1,3 @@
-#include "GLUserData.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "Server/Road.h"
@@ -55,11 +54,7 @@ protected:
     std::string nameOf(int player) { return server().world().player(player).nickname; }
 
     void fightBoss() {
-        expectView(VIEW_FORMATION_CONFIRM);
-        GLUserData::save(SLOT_AUTO_FIGHT, "true");
-        press("确认战斗按钮");
-        expect("战斗结算-底", 300);
-        wait(3);
+        fightToResult();
         snap("gate-battle");
         tap(320, 480);
         settleIn(VIEW_GATE_LIST);

@@ -30,11 +30,7 @@ protected:
 
     /// From the formation board to whatever follows the battle's result.
     void fight() {
-        expectView(VIEW_FORMATION_CONFIRM);
-        GLUserData::save(SLOT_AUTO_FIGHT, "true");
-        press("确认战斗按钮");
-        expect("战斗结算-底", 300);
-        wait(3);
+        fightToResult();
         tap(320, 480);
         waitUntil([&] { return !view(VIEW_BATTLE); });
     }
