@@ -21,6 +21,12 @@ void setPicture(Sprite& sprite, std::string_view name) {
     sprite.setFrame(frameOf(name));
 }
 
+void addFramedPortrait(Node& parent, const Ref<Sprite>& portrait, Point at, float portraitScale) {
+    parent.add(picture("大头像框黑底.png"), at, 2);
+    parent.add(portrait, {.at = at, .z = 3, .scale = portraitScale});
+    parent.add(picture("大头像框.png"), at, 4);
+}
+
 Ref<NineSlice> stretchedPicture(std::string_view name, Size size) {
     return make<NineSlice>(frameOf(name), size);
 }

@@ -21,6 +21,8 @@ Ref<ProgressBar> progressBar(std::string_view name, float percent = 0,
                              ProgressBar::Fill fill = ProgressBar::Fill::Rightward);
 /// For `act::animate`: `numberedFrames("run", 1, 6)` gives "run1.png" to "run6.png", less the missing ones.
 std::vector<Ref<const Frame>> numberedFrames(std::string_view prefix, int first, int last);
+/// Adds the picture in the large portrait frame, over the frame's dark ground, at z 2 to 4 of the parent.
+void addFramedPortrait(Node& parent, const Ref<Sprite>& portrait, Point at, float portraitScale = 1);
 
 /// One look of a button, as an argument: a picture name, any node, or nothing (`nullptr`, `{}` or "").
 class Face {

@@ -42,10 +42,7 @@ const GateDifficulty& gateDifficulty(const std::string& word) {
 
 void addGateBossIcon(Node& content, const GateSummary& gate, Point at) {
     GLRes::loadRes("res.icon.rzp");
-    content.add(picture("大头像框黑底.png"), at, 2);
-    content.add(picture(GameData::getCardIconFilename(gate.boss_filesign)),
-                {.at = at, .z = 3, .scale = 1.25f});
-    content.add(picture("大头像框.png"), at, 4);
+    addFramedPortrait(content, picture(GameData::getCardIconFilename(gate.boss_filesign)), at, 1.25f);
 }
 
 void addGateBossCard(Node& screen, const GateSummary& gate, Point at) {

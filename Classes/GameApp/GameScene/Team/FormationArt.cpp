@@ -25,9 +25,7 @@ std::string formationRowPictureName(const TroopsData& formation) {
 }
 
 void addFormationPortrait(Node& parent, const TroopsData& formation, Point at) {
-    parent.add(picture("大头像框黑底.png"), at, 2);
-    parent.add(picture(formationPictureName(formation)), at, 3);
-    parent.add(picture("大头像框.png"), at, 4);
+    addFramedPortrait(parent, picture(formationPictureName(formation)), at);
 }
 
 void addFormationPlaces(Node& panel, const TroopsData& formation) {
