@@ -2,8 +2,39 @@
 
 #include <algorithm>
 
+#include "Catalogue/Catalogue.h"
+#include "Server/Road.h"
+#include "Server/Server.h"
+
 namespace sweep {
 namespace {
+
+/// Seconds from the start of a replay to the war-will point that comes by itself, while the hub shows.
+constexpr int kSecondsToWarWill = 20;
+
+void showNotices(sandbox::Server& server, const std::string&) {
+    server.editWorld([](sandbox::World& world) { world.showNotices = true; });
+}
+
+/// The first hero of the team falls to the first blow, which leaves one to revive between the waves.
+void fallInTheFirstWave(sandbox::Server& server, const std::string& user) {
+    server.editAccount(user, [](sandbox::Account& account) {
+        const auto leader = std::ranges::find(account.heroes, account.leader, &sandbox::Hero::id);
+        account.ambushes = {{1, {leader->place}}};
+    });
+}
+
+void dodgeOnTheFirstStep(sandbox::Server& server, const std::string& user) {
+    server.queueExplorationEvents(user, {{.type = sandbox::kMiniGameEvent, .miniGame = sandbox::kDodgeGame}});
+}
+
+/// The war will is one point short, and the point is due soon.
+void warWillComesSoon(sandbox::Server& server, const std::string& user) {
+    server.editAccount(user, [](sandbox::Account& account) {
+        account.warWill.value -= 1;
+        account.warWill.since -= sandbox::catalogue().settings.warWillSeconds - kSecondsToWarWill;
+    });
+}
 
 constexpr Journey kJourneys[] = {
     {"home", "veteran", R"(
@@ -20,7 +51,18 @@ constexpr Journey kJourneys[] = {
         tap 320 480
         maybe =确定
         press 返回按钮
-    )"},
+        open bind-account
+        wait 1
+        tap 432 530
+        type 百战老兵
+        tap 432 450
+        type abc123456
+        tap 432 370
+        type abc123456
+        press 重新绑定
+        wait 2
+    )",
+     showNotices},
     {"battle", "veteran", R"(
         enter
         press 战场按钮
@@ -31,11 +73,14 @@ constexpr Journey kJourneys[] = {
         wait 2
         tap 320 700
         press 确认战斗按钮
+        press 点击復活
+        press =确定
         wait 60
         tap 320 480
         wait 3
         tap 320 480
-    )"},
+    )",
+     fallInTheFirstWave},
     {"explore", "veteran", R"(
         enter
         press 探险按钮
@@ -55,7 +100,8 @@ constexpr Journey kJourneys[] = {
         tap 320 76
         wait 3
         press 探险_返回按钮
-    )"},
+    )",
+     dodgeOnTheFirstStep},
     {"arena", "veteran", R"(
         enter
         press 擂台1
@@ -83,6 +129,19 @@ constexpr Journey kJourneys[] = {
         press =确定
         wait 2
         maybe =确定
+        maybe =取消
+        wait 1
+        tap 319 78
+        wait 2
+        press 战场按钮
+        wait 1
+        press 青石古道
+        wait 1
+        press 断桥伏兵
+        wait 2
+        press =购买
+        wait 2
+        maybe =确定
     )"},
     {"contest", "veteran", R"(
         enter
@@ -92,6 +151,12 @@ constexpr Journey kJourneys[] = {
         tap 320 480
         press 返回按钮
         press 争霸-次元之门
+        wait 1
+        tap 321 628
+        wait 2
+        press 返回按钮
+        wait 1
+        maybe 争霸-次元之门
         press 创建按钮
         wait 1
         tap 320 600
@@ -125,6 +190,11 @@ constexpr Journey kJourneys[] = {
         press 新阵法_开启按钮
         wait 1
         maybe =确定
+        press 流水阵
+        wait 1
+        press 使用按钮
+        wait 1
+        maybe =确定
         press 返回按钮
         press 技能学习
         wait 2
@@ -132,11 +202,14 @@ constexpr Journey kJourneys[] = {
         wait 2
         tap 330 542
         wait 2
-        maybe 确定学习
+        press =技能重置(免费)
+        wait 2
+        press 确定学习
         wait 2
         maybe =确定
         press 返回按钮
-    )"},
+    )",
+     warWillComesSoon},
     {"heroes", "veteran", R"(
         enter
         tap 171 62
@@ -188,6 +261,17 @@ constexpr Journey kJourneys[] = {
         press 卸下按钮
         wait 1
         tap 171 62
+        press 背包-英雄按钮
+        wait 2
+        tap 330 647
+        wait 2
+        tap 109 432
+        wait 2
+        tap 330 647
+        wait 2
+        press 返回按钮
+        wait 1
+        tap 171 62
         press 背包-出售装备按钮
         wait 2
         tap 534 550
@@ -205,12 +289,31 @@ constexpr Journey kJourneys[] = {
         tap 171 62
         press 背包-碎片按钮
         wait 2
-        tap 330 647
-        wait 1
-        maybe =确定
+        tap 330 455
+        wait 2
         press 合成按钮
         wait 2
+        tap 318 670
+        wait 2
+        tap 330 652
+        wait 2
+        tap 554 438
+        wait 2
+        tap 330 547
+        wait 2
+        tap 318 214
+        wait 2
+        tap 330 442
+        wait 2
+        tap 83 438
+        wait 2
+        tap 330 337
+        wait 2
         press 确认合成按钮
+        wait 4
+        tap 181 470
+        wait 2
+        press =确定
         wait 2
         maybe =确定
     )"},
@@ -265,10 +368,14 @@ constexpr Journey kJourneys[] = {
         press 确认黄按钮
         wait 1
         tap 331 333
-        maybe 赠送红按钮
         wait 1
         maybe =确定
         maybe 一键领取黄按钮
+        wait 1
+        maybe =确定
+        press 赠送按钮
+        wait 2
+        press 赠送红按钮
         wait 1
         maybe =确定
     )"},

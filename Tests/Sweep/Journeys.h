@@ -8,10 +8,17 @@
 //     away HOURS       in the background for so long
 //     tired            on the server: no stamina, no war will and no free arena fight left; before "enter"
 //     guide            follows the tutorial's finger to its end
+//     open SCREEN      opens a screen that no button leads to, as a link from outside would: bind-account
+//
+// What a journey needs of the player's state that taps cannot bring about is set by its `prepare`.
 #pragma once
 
 #include <span>
 #include <string>
+
+namespace sandbox {
+class Server;
+}
 
 namespace sweep {
 
@@ -19,6 +26,8 @@ struct Journey {
     const char* name;
     const char* user;
     const char* steps;
+    /// On the server, after its state has been reset for each replay; may be null.
+    void (*prepare)(sandbox::Server& server, const std::string& user) = nullptr;
 };
 
 std::span<const Journey> journeys();

@@ -77,6 +77,7 @@ void Sweep::replay(const Journey& journey, const std::string& command, std::opti
     engine::assets::clearMissing();
     server.answerNormally();
     server.editWorld([&](sandbox::World& world) { world = initialWorld_; });
+    if (journey.prepare) journey.prepare(server, journey.user);
     if (fault) inject(server, command, *fault);
     device().launch();
     step();
@@ -139,6 +140,9 @@ bool Sweep::perform(const std::string& line) {
             });
         } else if (verb == "guide") {
             followGuide();
+        } else if (verb == "open" && argument == "bind-account") {
+            MainFrameScene::setContentVIew(Routes::create(VIEW_BIND_ACCOUNT));
+            step();
         } else {
             throw std::logic_error("a journey has a step that the sweep does not know: " + line);
         }
