@@ -30,6 +30,8 @@ public:
     // A data block, such as "player_data"; null when there is none.
     JsonView operator[](std::string_view key) const { return json()[key]; }
     bool has(std::string_view key) const { return json().has(key); }
+    // Whether the server was not reached, or its answer was lost: NETWORK_FAILURE_REPLY.
+    bool connectionLost() const { return json().raw() == GLJson::parseJson(NETWORK_FAILURE_REPLY); }
     JsonView json() const { return document_; }
 
 private:

@@ -228,6 +228,19 @@ TEST_F(Waves, FailingRequestsNeverThrowAWonFightAway) {
     EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
 }
 
+// Asking again cannot change the server's mind, so a refused result leaves the battle without one.
+TEST_F(Waves, ARefusedResultEndsTheBattleUnsettled) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    server().refuseRequest(kResult, "战斗尚未结束", 1, 5);
+    enterStage();
+    expect("战斗尚未结束");
+    EXPECT_FALSE(shows("点击确定重试"));
+    EXPECT_EQ(sent(kResult), 5);
+    press(Target("确定").exactly());
+    EXPECT_FALSE(view(VIEW_BATTLE) || preViewForBattle);
+    EXPECT_FALSE(views().empty());
+}
+
 TEST_F(Waves, SpeedsAreGatedByLevelAndPaymentAndRemembered) {
     struct Case {
         int level, rmb;

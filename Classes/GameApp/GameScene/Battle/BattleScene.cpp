@@ -11,6 +11,7 @@
 #include "EndBanner.h"
 #include "GLUserData.h"
 #include "GameData.h"
+#include "Guide.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "Payload.h"
@@ -258,7 +259,13 @@ void BattleScene::getFightEnd() {
 void BattleScene::getFightEndFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
     if (!running() || resultResender_.handled(answer, {this, &BattleScene::getFightEnd})) return;
-    if (!answer.ok()) return offerRetry(answer, {this, &BattleScene::getFightEnd});
+    if (!answer.ok()) {
+        // A refusal stands however often the result is asked for, so it ends the battle without one. The
+        // tutorial needs the result to go on.
+        if (answer.connectionLost() || Guide::active())
+            return offerRetry(answer, {this, &BattleScene::getFightEnd});
+        return showRefusal(answer, {this, &BattleScene::leaveUnsettled});
+    }
     result_ = answer.json().raw();
     ShowCountView();
 }
@@ -274,6 +281,11 @@ void BattleScene::ShowCountView() {
 
     after(kMayQuitSeconds, &BattleScene::ChangeCanQuitBattle);
     after(kAutoQuitSeconds, &BattleScene::returnButtonSel);
+}
+
+void BattleScene::leaveUnsettled() {
+    canQuit = true;
+    returnButtonSel();
 }
 
 void BattleScene::returnButtonSel() {

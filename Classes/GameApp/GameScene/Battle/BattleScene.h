@@ -95,6 +95,7 @@ private:
     void ShowCountView();
     void ChangeCanQuitBattle() { canQuit = true; }
     void returnButtonSel();
+    void leaveUnsettled();
 
     BattleValues values_;
     Ref<FightingFriend> seleFan;

@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kPriceStep = 1000;
 
-bool connectionLost(const Answer& answer) {
-    return answer.json().raw() == GLJson::parseJson(NETWORK_FAILURE_REPLY);
-}
-
 }  // namespace
 
 ReviveOffer::ReviveOffer(Node& layer, BattleBoard& board, std::function<bool()> inTime)
@@ -38,7 +34,7 @@ void ReviveOffer::fuhuoClick() {
 
 void ReviveOffer::loadfuhuoFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
-    if (!layer_.running() || connectionLost(answer)) return;
+    if (!layer_.running() || answer.connectionLost()) return;
     if (!answer.ok()) return MainFrameScene::nonecoin();
     MainFrameScene::updatePlayerData(answer["player_data"], false);
     ++reviveCount;
