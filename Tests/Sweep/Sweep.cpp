@@ -161,9 +161,12 @@ bool Sweep::pressWhenShown(const driver::Target& target, double patience) {
 }
 
 // The finger points at a copy of the button to tap, laid over everything else. A step without it is read
-// by a tap anywhere, or, on the exploration map, by a tap on its step button.
+// by a tap anywhere, or, on the exploration map, by a tap on its step button. A held answer ends the
+// following, as it ends any other step, so that the screen that asked is left; taps that asked again and
+// again would pile up answers that the server holds.
 void Sweep::followGuide() {
     for (int second = 0; second < kMostGuideSeconds; ++second) {
+        if (device().server()->heldAnswers() > 0) return;
         if (views() == std::vector{int{VIEW_MAIN}} && !_MainFrameView.childByTag(TAG_GUIDE_OVERLAY) &&
             !shows("教学") && !shows("新手引导")) {
             return;

@@ -356,6 +356,48 @@ TEST_F(TutorialJourney, AnEvolutionBelowTheRequiredLevelLeadsToTheEnd) {
     leave();
 }
 
+// The rewrite takes every answer of the command from now on.
+void spoilAnswers(sandbox::Server& server, const char* command, void (*spoil)(Json::Value& answer)) {
+    server.rewriteAnswer(
+        command,
+        [spoil](const std::string& body) {
+            Json::Value answer;
+            Json::Reader().parse(body, answer);
+            spoil(answer);
+            return Json::FastWriter().write(answer);
+        },
+        sandbox::Server::kAlways);
+}
+
+TEST_F(TutorialJourney, AFoodThatCameSpoiltLeadsToTheEnd) {
+    begin();
+    playUpTo(31);
+    // The stage's drop arrives as a hero of no kind, which has no picture to copy.
+    spoilAnswers(server(), "10006",
+                 [](Json::Value& answer) { answer["reward"]["hero_data"][0] = Json::Value(); });
+    for (const char* picture : {"列表_.png", "hero__icon.png"}) allowMissing(picture);
+    playUpTo(42);
+    EXPECT_EQ(sent("10011"), 0u);
+    leave();
+}
+
+TEST_F(TutorialJourney, AnExplorationThatKeepsBeingRefusedLeadsToTheEnd) {
+    begin();
+    playUpTo(4);
+    // Entered without its stage, every step is out of step with the server.
+    spoilAnswers(server(), "10018", [](Json::Value& answer) { answer.removeMember("dup_id"); });
+    restart();
+    beginAgain();
+    playUpTo(4);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        expect(kFinger);
+        press("探险-按钮1");
+        wait(3);
+    }
+    EXPECT_EQ(sent("10019"), 5u);
+    leave();
+}
+
 TEST_F(TutorialJourney, AStepThatKeepsFailingLeadsToTheEnd) {
     begin();
     playUpTo(11);

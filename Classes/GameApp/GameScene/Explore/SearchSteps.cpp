@@ -13,6 +13,7 @@
 #include "GLUserData.h"
 #include "GameData.h"
 #include "GateChat.h"
+#include "Guide.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "ReturnPaths.h"
@@ -132,6 +133,7 @@ void SearchView::LoadFin(int stepNumber, const Answer& answer) {
     } else {
         setPhase(Phase::Refused);
         refundStep();
+        Guide::actionFailed();
     }
 }
 

@@ -94,7 +94,8 @@ bool build(const Highlight& highlight, Node* screen) {
     if (!handler) return false;
     if (highlight.sheet) loadSheet(highlight.sheet);
     const auto copy = highlight.copy ? highlight.copy(*screen) : button(highlight.art, {});
-    if (!copy) return false;
+    // A copy of a record without its pictures has no area to tap.
+    if (!copy || copy->size().empty()) return false;
     copy->setHandler(withWayOut(handler));
 
     const auto layer = createOverlay(highlight.z);
@@ -114,10 +115,11 @@ bool build(Special special, Node* screen) {
 // ---- The special steps ----
 
 // Blocks nothing: the player explores with the real button, and only the ways off the screen are closed.
+// A refused step shows it again, until the exploration is taken to be impassable.
 bool hintAtExploring(Node* screen) {
     auto* exploration = dynamic_cast<SearchView*>(screen);
-    if (!exploration) return false;
-    BeginnersGuide::dismiss();
+    if (!exploration || BeginnersGuide::stuck()) return false;
+    exploration->removeChildByTag(TAG_GUIDE_OVERLAY);
     exploration->returnButton->setTouch(false);
     exploration->heroMenu->setEnabled(false);
     MainFrameScene::setUpMenuEnabled(false);
