@@ -27,12 +27,11 @@ void play(const desktop::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    desktop::Options options{.data = desktop::userDataFolder()};
-    CLI::App app{"Plays Vaskor in a window.", "vaskor"};
-    desktop::declareOptions(app, options);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        desktop::Options options{.data = desktop::userDataFolder()};
+        CLI::App app{"Plays Vaskor in a window.", "vaskor"};
+        desktop::declareOptions(app, options);
+        CLI11_PARSE(app, argc, argv);
         play(options);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "vaskor: {}\n", error.what());

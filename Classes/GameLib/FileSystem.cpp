@@ -20,7 +20,7 @@ constexpr std::uint32_t kEntryFieldsSize = 12;
 constexpr std::uint32_t kMaxNameSize = 127;
 constexpr std::uint32_t kCopyPieceSize = 1024;
 /// The asset reader makes an array for every read; one of this size is reused by the allocator.
-constexpr std::size_t kReadPieceSize = 32 * 1024;
+constexpr std::size_t kReadPieceSize = std::size_t{32} * 1024;
 
 std::uint32_t littleEndian32(std::string_view bytes) {
     std::uint32_t value = 0;

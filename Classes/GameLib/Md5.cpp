@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFullDigits = 32;
 constexpr int kShortDigits = 16;
-constexpr std::size_t kPieceSize = 32 * 1024;
+constexpr std::size_t kPieceSize = std::size_t{32} * 1024;
 
 }  // namespace
 

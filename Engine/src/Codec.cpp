@@ -65,7 +65,7 @@ std::optional<std::string> gunzip(std::string_view packed, std::size_t maxSize) 
     stream.avail_in = static_cast<uInt>(packed.size());
 
     std::string bytes;
-    std::array<char, 16 * 1024> piece;
+    std::array<char, std::size_t{16} * 1024> piece;
     int status = Z_OK;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(piece.data());

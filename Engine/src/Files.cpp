@@ -18,7 +18,7 @@ std::optional<std::string> readFile(const std::string& path) {
     const FileHandle file = openForReading(path);
     if (!file) return std::nullopt;
     std::string bytes;
-    std::array<char, 64 * 1024> piece;
+    std::array<char, std::size_t{64} * 1024> piece;
     while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), file.get())) {
         bytes.append(piece.data(), count);
     }

@@ -42,7 +42,7 @@ void Node::place(const Ref<Node>& child, const Placement& placement) {
 
 void Node::addChild(const Ref<Node>& child, int z) {
     // The argument may refer to a slot of the old parent's list.
-    const Ref<Node> added = child;
+    const Ref<Node> added = child;  // NOLINT(performance-unnecessary-copy-initialization): keeps it alive
     if (!added) return;
     added->detach();
     added->parent_ = this;

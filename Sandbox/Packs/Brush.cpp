@@ -83,14 +83,19 @@ void Brush::rays(Box within, Color color, int count) const {
 
 void Brush::waves(Box within, Color color, double radius) const {
     bool shifted = false;
-    for (double y = within.y; y < within.bottom() + radius; y += radius, shifted = !shifted) {
+    double y = within.y;
+    while (y < within.bottom() + radius) {
         Path row;
-        for (double x = within.x + (shifted ? radius : 0); x < within.right() + radius; x += 2 * radius) {
+        double x = within.x + (shifted ? radius : 0);
+        while (x < within.right() + radius) {
             for (const double r : {radius, radius * 0.66, radius * 0.33}) {
                 row.move({x - r, y}).curve({x - r, y - 1.3 * r}, {x + r, y - 1.3 * r}, {x + r, y});
             }
+            x += 2 * radius;
         }
         canvas.stroke(row, color, 1.4);
+        y += radius;
+        shifted = !shifted;
     }
 }
 

@@ -45,6 +45,7 @@ int shelve(std::vector<Sheet::Slot>& slots, int width) {
 
 Sheet Sheet::pack(const std::vector<Frame>& frames) {
     std::vector<Slot> slots;
+    slots.reserve(frames.size());
     for (const Frame& frame : frames)
         slots.push_back({frame.name, 0, 0, frame.picture.width(), frame.picture.height()});
     const int width = widthFor(slots);

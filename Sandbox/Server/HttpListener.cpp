@@ -53,7 +53,7 @@ void HttpListener::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void HttpListener::serve(std::function<HttpResponse(const HttpRequest&)> handler) {
+void HttpListener::serve(const std::function<HttpResponse(const HttpRequest&)>& handler) {
     server_->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         send(handler({.page = pageOf(request)}), response);
     });

@@ -32,7 +32,7 @@ public:
     ~HttpListener();
 
     const std::string& url() const { return url_; }
-    void serve(std::function<HttpResponse(const HttpRequest&)> handler);
+    void serve(const std::function<HttpResponse(const HttpRequest&)>& handler);
     /// Waits for the handlers that are running.
     void stop();
 

@@ -60,7 +60,8 @@ TEST(RealWindowTest, TakesClicksAndChineseTextAfterAResize) {
     ASSERT_TRUE(window) << error;
     const Screenshot opened = window->screenshot();
     EXPECT_LE(opened.height, 768);
-    EXPECT_NEAR(opened.width, opened.height * 2 / 3, 1);
+    const int twoThirds = opened.height * 2 / 3;
+    EXPECT_NEAR(opened.width, twoThirds, 1);
 
     auto scene = make<Scene>();
     auto box = scene->add(make<EditBox>(Size{300, 60}, nullptr), kBoxAt);

@@ -18,7 +18,7 @@ std::string textsUnder(const Node& node) {
 class EditBoxes : public DrawingFixture {
 protected:
     Ref<EditBox> addBox(EditOptions options, Point at = {320, 600}) {
-        const auto box = scene->add(make<EditBox>(Size{200, 40}, nullptr, std::move(options)), at);
+        auto box = scene->add(make<EditBox>(Size{200, 40}, nullptr, std::move(options)), at);
         box->setOnChange({scene, [this](const std::string& text) { changes.push_back(text); }});
         return box;
     }

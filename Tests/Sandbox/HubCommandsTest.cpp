@@ -95,14 +95,14 @@ TEST_F(HubCommands, AnItemIsUsedByItsRecordId) {
 TEST_F(HubCommands, TheDialogsGoodsDoWhatTheyPromise) {
     const Json::Value before = enter("veteran")["player_data"]["base_data"];
     const struct {
-        int good;
         const char* key;
+        int good;
         int gain;
-    } cases[] = {{2, "phy_strength", 60},
-                 {4, "war_will", 60},
-                 {14, "coin", 50'000},
-                 {6, "bag_limit", 5},
-                 {7, "equip_bag_limit", 5}};
+    } cases[] = {{"phy_strength", 2, 60},
+                 {"war_will", 4, 60},
+                 {"coin", 14, 50'000},
+                 {"bag_limit", 6, 5},
+                 {"equip_bag_limit", 7, 5}};
     for (const auto& row : cases) {
         const Json::Value player = accepted("10045", {{"good_id", row.good}})["player_data"];
         EXPECT_EQ(player[row.key], before[row.key].asInt() + row.gain) << row.key;

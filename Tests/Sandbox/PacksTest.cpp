@@ -60,6 +60,7 @@ TEST(PackWriter, SortsLowerCaseNamesAsUnsignedBytes) {
 
 TEST(Sheet, KeepsFramesApartAndInsideThePicture) {
     std::vector<Frame> frames;
+    frames.reserve(40);
     for (int i = 0; i < 40; ++i)
         frames.push_back({std::to_string(i), Canvas(1 + i * 37 % 90, 1 + i * 53 % 70)});
     const Sheet sheet = Sheet::pack(frames);

@@ -89,7 +89,7 @@ Json::Value SandboxTest::send(const std::string& number, Members values) {
 }
 
 Json::Value SandboxTest::accepted(const std::string& number, Members values) {
-    const Json::Value answer = send(number, values);
+    Json::Value answer = send(number, values);
     EXPECT_EQ(answer["state"], true) << number << ": " << answer["msg"].asString();
     return answer;
 }

@@ -155,7 +155,7 @@ void MessageBox::AskMsg(std::string title, std::string text, Handler okHandler) 
 }
 
 void MessageBox::AskMsg(std::string title, std::string text, std::any userData, Handler okHandler,
-                        Handler cancelHandler, std::string okText, std::string cancelText) {
+                        Handler cancelHandler, const std::string& okText, const std::string& cancelText) {
     const auto dialog = MessageDialog::open(Z_QUESTION_BOX, std::move(userData));
     if (!dialog) return;
     addPanel(*dialog, std::move(title), 295, std::move(text), 200);

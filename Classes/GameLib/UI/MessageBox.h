@@ -43,7 +43,8 @@ public:
     static void AskMsg(std::string title, std::string text, Handler okHandler);
     /// An empty caption means the usual one. Pass `{}` for no user data.
     static void AskMsg(std::string title, std::string text, std::any userData, Handler okHandler,
-                       Handler cancelHandler = {}, std::string okText = {}, std::string cancelText = {});
+                       Handler cancelHandler = {}, const std::string& okText = {},
+                       const std::string& cancelText = {});
     /// Closes the box that was opened last, without calling a handler.
     static void cleanMessage();
 };

@@ -148,11 +148,12 @@ void drawLandscape(const Brush& brush) {
                                                  climate.road.darker(0.15), climate.road.alpha(0)}));
         }
         const double side = std::min(110.0, box.h * 0.22);
-        for (double x = box.x + side * 0.6; x < box.right() - side * 0.6;
-             x += side * dice.between(0.4, 1.9)) {
+        double x = box.x + side * 0.6;
+        while (x < box.right() - side * 0.6) {
             const double height = side * dice.between(0.6, 1.1);
             plant(brush, climate.tree, {x, land.y + land.h * dice.between(0.04, 0.16)}, height,
                   climate.leaves);
+            x += side * dice.between(0.4, 1.9);
         }
     });
 }
@@ -163,10 +164,12 @@ void drawVerge(const Brush& brush) {
     const Climate climate = climateOf(brush);
     Dice dice = brush.dice();
     const double side = std::min(80.0, box.h);
-    for (double x = box.x + side / 2; x < box.right() - side / 2; x += side * dice.between(0.7, 1.8)) {
+    double x = box.x + side / 2;
+    while (x < box.right() - side / 2) {
         const bool rock = dice.chance(0.3);
         place(brush, rock ? "rock" : "reeds", {x, box.bottom() + 4}, side * dice.between(0.6, 1),
               (rock ? climate.road : climate.ground).darker(0.3));
+        x += side * dice.between(0.7, 1.8);
     }
 }
 
@@ -184,25 +187,37 @@ void drawGround(const Brush& brush) {
             box.at(0.5 + side * (0.33 + 0.025 * std::sin(y / 90 + side) + 0.01 * std::sin(y / 23)), 0).x, y};
     };
     Path way;
-    for (double y = box.y - 20; y < box.bottom() + 20; y += 10) way.line(edge(y, -1));
-    for (double y = box.bottom() + 20; y > box.y - 20; y -= 10) way.line(edge(y, 1));
+    double y = box.y - 20;
+    while (y < box.bottom() + 20) {
+        way.line(edge(y, -1));
+        y += 10;
+    }
+    y = box.bottom() + 20;
+    while (y > box.y - 20) {
+        way.line(edge(y, 1));
+        y -= 10;
+    }
     brush.canvas.stroke(way, road.mixed(verge, 0.55).darker(0.1), 16);
     brush.canvas.fill(way, road);
 
-    for (double y = box.y; y < box.bottom(); y += 16) {
+    y = box.y;
+    while (y < box.bottom()) {
         const Point at{box.at(dice.between(0.25, 0.75), 0).x, y};
         const double width = dice.between(14, 70);
         const Path slab = Path::rounded(Box::around(at, width, width * 0.5), width * 0.2);
         brush.canvas.fill(slab.moved(0, 2), road.darker(0.16));
         brush.canvas.fill(slab, road.lighter(dice.between(0, 0.12)));
+        y += 16;
     }
-    for (double y = box.y + 30; y < box.bottom() + 90; y += 75) {
+    y = box.y + 30;
+    while (y < box.bottom() + 90) {
         for (const double x : {0.04, 0.96}) {
             const bool rock = dice.chance(0.2);
             const Point foot{box.at(x + dice.between(-0.05, 0.05), 0).x, y + dice.between(-25, 25)};
             plant(brush, rock ? "rock" : climate.tree, foot, dice.between(80, 135) * (rock ? 0.6 : 1),
                   rock ? road.darker(0.2) : climate.leaves);
         }
+        y += 75;
     }
     brush.canvas.fill(Path::rounded(box), Paint::across(box, {kInk.alpha(0.4), kInk.alpha(0.1),
                                                               kInk.alpha(0.1), kInk.alpha(0.4)}));
@@ -259,13 +274,15 @@ void drawMap(const Brush& brush) {
                    within({(stop.x + crossing.x) / 2, (stop.y + crossing.y) / 2 + 20}, 85);
         });
     };
-    for (double y = land.y + 20; y < land.bottom(); y += 4) {
+    double y = land.y + 20;
+    while (y < land.bottom()) {
         const Point at{box.x + dice.between(0, box.w), y};
         const bool blossom = dice.chance(0.3);
         const double side = dice.between(40, 56) * (1 + (y - land.y) / land.h * 0.6);
         if (isFree(at))
             plant(brush, blossom ? "tree" : climate.tree, at, side,
                   blossom ? Color::named("pink") : climate.leaves);
+        y += 4;
     }
 }
 

@@ -135,6 +135,7 @@ std::vector<Attacker> rankingOf(const BossRound& round) {
     std::map<int, int> damage;
     for (const BossHit& hit : round.hits) damage[hit.player] += hit.damage;
     std::vector<Attacker> ranking;
+    ranking.reserve(damage.size());
     for (const auto& [player, total] : damage) ranking.push_back({player, total});
     std::ranges::stable_sort(ranking, std::greater{}, &Attacker::damage);
     int rank = 0;

@@ -34,7 +34,7 @@ void dress(HeroData& hero, const FightingFriend& ally) {
 
 std::shared_ptr<HeroData> showHeroOf(const ChipItem& chip) {
     auto hero = std::make_shared<HeroData>();
-    static_cast<HeroProfile&>(*hero) = chip;
+    static_cast<HeroProfile&>(*hero) = static_cast<const HeroProfile&>(chip);
     hero->hero_id = chip.card_id;
     hero->hero_name = chip.chip_name;
     return hero;

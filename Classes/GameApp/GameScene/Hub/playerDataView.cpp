@@ -107,7 +107,7 @@ playerDataView::Gauge playerDataView::addGauge(Node& frame, const Regeneration::
         return Placement{.at = at, .z = kTextZ, .anchor = anchor, .scale = 0.8f};
     };
     const int value = gameData.playerData.*resource.value;
-    const Gauge gauge{
+    Gauge gauge{
         .resource = &resource,
         .bar = frame.add(progressBar(look.bar, percentOf(value, gameData.playerData.*resource.limit)),
                          look.barAt, 2),

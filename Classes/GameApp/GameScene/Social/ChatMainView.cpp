@@ -13,33 +13,33 @@ constexpr int kBadgeZ = 10;
 
 struct Door {
     SocialButton tag;
+    int viewId;
     ButtonArt art;
     Point at;
     bool GameData::*hasNews;
-    int viewId;
 };
 
 constexpr Door kDoors[] = {
     {SOCIAL_BUTTON_FRIENDS,
+     VIEW_FRIENDS,
      {"社交-好友列表按钮1.png", "社交-好友列表按钮2.png"},
      {183, 569},
-     &GameData::new_phy,
-     VIEW_FRIENDS},
+     &GameData::new_phy},
     {SOCIAL_BUTTON_CHAT,
+     VIEW_CHAT,
      {"社交-聊天按钮1.png", "社交-聊天按钮2.png"},
      {469, 569},
-     &GameData::new_chat,
-     VIEW_CHAT},
+     &GameData::new_chat},
     {SOCIAL_BUTTON_ADD,
+     VIEW_FRIEND_ADD,
      {"社交-添加好友按钮1.png", "社交-添加好友按钮2.png"},
      {183, 287},
-     &GameData::new_friend,
-     VIEW_FRIEND_ADD},
+     &GameData::new_friend},
     {SOCIAL_BUTTON_GIFTS,
+     VIEW_STONE_RECEIVED,
      {"社交-赠送按钮1.png", "社交-赠送按钮2.png"},
      {469, 287},
-     &GameData::new_stone,
-     VIEW_STONE_RECEIVED},
+     &GameData::new_stone},
 };
 
 }  // namespace
