@@ -40,7 +40,7 @@ protected:
     /// Writes a file and gives its path.
     static std::string put(const driver::TemporaryFolder& folder, const std::string& name,
                            const std::string& bytes) {
-        const std::string path = folder.path() / name;
+        std::string path = folder.path() / name;
         EXPECT_TRUE(engine::writeFile(path, bytes));
         return path;
     }

@@ -19,7 +19,8 @@ protected:
         pressAndSettle("英雄详细-升级按钮");
     }
     void tapFood(int index) {
-        tap(96 + 110 * static_cast<float>(index % 5), 410 - 120 * static_cast<float>(index / 5));
+        const int column = index % 5, row = index / 5;
+        tap(96 + 110 * static_cast<float>(column), 410 - 120 * static_cast<float>(row));
         wait(1);
     }
 };
