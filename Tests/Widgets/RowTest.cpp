@@ -49,7 +49,7 @@ protected:
             contents.push_back(content);
         }
         scene().removeAllChildren();
-        const auto list = scene().add(PagedListView::create(), Point{54, 0});
+        auto list = scene().add(PagedListView::create(), Point{54, 0});
         list->setAsc();
         list->DataBind({538, 960}, rows, contents);
         wait(3);
