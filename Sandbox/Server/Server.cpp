@@ -121,7 +121,7 @@ struct Server::Parts {
     void edit(const std::function<void(Visit&)>& work) { keeper.transact(Request({}), work); }
 };
 
-Server::Server(ServerOptions options) : parts_(std::make_unique<Parts>(options)) {
+Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>(options)) {
     parts_->listener.serve(
         [parts = parts_.get()](const HttpRequest& request) { return parts->handle(request); });
 }

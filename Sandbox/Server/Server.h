@@ -37,7 +37,7 @@ public:
     static constexpr int kAlways = -1;
 
     /// Throws `std::runtime_error` when the port is taken or the save file cannot be read.
-    explicit Server(ServerOptions options = {});
+    explicit Server(const ServerOptions& options = {});
     ~Server();
 
     /// "http://127.0.0.1:<port>/"

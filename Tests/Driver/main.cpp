@@ -24,15 +24,15 @@ bool drive(const desktop::Options& options, const std::string& scriptPath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    desktop::Options options{.seed = 1};
-    std::string scriptPath;
-    CLI::App app{"Plays Vaskor from a script, without a window and on a virtual clock.", "vaskor-drive"};
-    desktop::declareOptions(app, options);
-    app.add_option("script", scriptPath, "The commands (default: standard input)")->check(CLI::ExistingFile);
-    app.footer(driver::describeCommands());
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        desktop::Options options{.seed = 1};
+        std::string scriptPath;
+        CLI::App app{"Plays Vaskor from a script, without a window and on a virtual clock.", "vaskor-drive"};
+        desktop::declareOptions(app, options);
+        app.add_option("script", scriptPath, "The commands (default: standard input)")
+            ->check(CLI::ExistingFile);
+        app.footer(driver::describeCommands());
+        CLI11_PARSE(app, argc, argv);
         return drive(options, scriptPath) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "vaskor-drive: {}\n", error.what());
