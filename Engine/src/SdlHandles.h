@@ -9,7 +9,7 @@ namespace engine {
 
 template <auto Free>
 struct SdlDeleter {
-    void operator()(auto* handle) const { Free(handle); }
+    void operator()(auto* handle) const { Free(handle); }  // NOLINT(cppcoreguidelines-no-malloc): RAII itself
 };
 
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>>;
