@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 
 // Every screen reads its pictures anew, and memory that is reused soon costs a third less than fresh pages.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer names it
 extern "C" const char* __asan_default_options() {
     return "quarantine_size_mb=48:malloc_context_size=10:allocator_release_to_os_interval_ms=-1";
 }
@@ -40,9 +41,7 @@ void printFinding(monkey::Monkey& monkey, const char* finding, const std::string
     printLastActions();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
     std::string shotFile;
     bool showsLog = false;
     CLI::App app{"Plays Vaskor at random, without a window, and reports the first fault.", "vaskor-monkey"};
@@ -69,4 +68,15 @@ int main(int argc, char** argv) {
                monkey.reached().size(), fmt::join(monkey.reached(), " "));
     playing = nullptr;
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vaskor-monkey: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -176,29 +176,29 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EveryEffectTest, testing::ValuesIn(kFamilies
 TEST_F(BattleEffectsTest, ParticlesStartWhereTheirRowAndTheActorsSideSay) {
     const struct {
         Sort sort;
-        Json::Value effect;
         bool byHero;
+        Json::Value effect;
         std::vector<std::string> expected;
     } cases[] = {
         {Sort::Attack,
-         effectOf(234, 7, 48),
          true,
+         effectOf(234, 7, 48),
          {"A234.plist 86,306", "B008.plist 146,306", "C049.plist 320,627"}},
         {Sort::Attack,
-         effectOf(0, 250, 49),
          false,
+         effectOf(0, 250, 49),
          {"B250.plist 290,627", "B250.plist 350,627", "C048.plist 146,306"}},
-        {Sort::Attack, effectOf(12, 4, 206), true, {"C206b.plist 320,627", "C206a.plist 320,627"}},
+        {Sort::Attack, true, effectOf(12, 4, 206), {"C206b.plist 320,627", "C206a.plist 320,627"}},
         {Sort::Area,
-         effectOf(0, 28, 0),
          true,
+         effectOf(0, 28, 0),
          {"B028.plist 320,200", "B028-1.plist 320,200", "B028.plist 320,200", "B028-1.plist 320,200"}},
-        {Sort::Area, effectOf(0, 16, 0), false, {"B016.plist 320,800 turned"}},
-        {Sort::Area, effectOf(0, 18, 0), false, {"B018.plist 300,300 turned", "B018-1.plist 0,300 turned"}},
-        {Sort::Heal, effectOf(253, 0, 7), true, {"A253.plist 146,356"}},
-        {Sort::Buff, effectOf(13, 0, 12), false, {"A013.plist 320,627", "C012.plist 320,730"}},
-        {Sort::Buff, effectOf(0, 0, 15), true, {"jx1.plist 146,306", "C015.plist 320,250"}},
-        {Sort::Attack, "no object", true, {}},
+        {Sort::Area, false, effectOf(0, 16, 0), {"B016.plist 320,800 turned"}},
+        {Sort::Area, false, effectOf(0, 18, 0), {"B018.plist 300,300 turned", "B018-1.plist 0,300 turned"}},
+        {Sort::Heal, true, effectOf(253, 0, 7), {"A253.plist 146,356"}},
+        {Sort::Buff, false, effectOf(13, 0, 12), {"A013.plist 320,627", "C012.plist 320,730"}},
+        {Sort::Buff, true, effectOf(0, 0, 15), {"jx1.plist 146,306", "C015.plist 320,250"}},
+        {Sort::Attack, true, "no object", {}},
     };
     for (const auto& row : cases) {
         play(row.sort, row.effect, row.byHero ? *hero : *boss, row.byHero ? *boss : *hero);
