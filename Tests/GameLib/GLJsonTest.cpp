@@ -12,26 +12,26 @@ TEST(GLJson, EveryReaderAcceptsEveryKindOfValue) {
     const struct {
         const char* json;
         int integer;
+        bool flag;
         double decimal;
         const char* text;
-        bool flag;
     } cases[] = {
-        {"null", 0, 0, "", false},
-        {"true", 1, 1, "true", true},
-        {"false", 0, 0, "false", false},
-        {"0", 0, 0, "0", false},
-        {"-3.9", -3, -3.9, "-3.9", true},
-        {"1e300", INT_MAX, 1e300, "1e+300", true},
-        {"-9000000000", INT_MIN, -9e9, "-9000000000", true},
-        {R"("")", 0, 0, "", false},
-        {R"("0")", 0, 0, "0", true},
-        {R"(" -12ab")", -12, -12, " -12ab", true},
-        {R"("+2.5x")", 2, 2.5, "+2.5x", true},
-        {R"("1e3")", 1, 1, "1e3", true},
-        {R"("nan.")", 0, 0, "nan.", true},
-        {R"("99999999999")", INT_MAX, INT_MAX, "99999999999", true},
-        {"[1]", 0, 0, "", false},
-        {R"({"a":1})", 0, 0, "", false},
+        {"null", 0, false, 0, ""},
+        {"true", 1, true, 1, "true"},
+        {"false", 0, false, 0, "false"},
+        {"0", 0, false, 0, "0"},
+        {"-3.9", -3, true, -3.9, "-3.9"},
+        {"1e300", INT_MAX, true, 1e300, "1e+300"},
+        {"-9000000000", INT_MIN, true, -9e9, "-9000000000"},
+        {R"("")", 0, false, 0, ""},
+        {R"("0")", 0, true, 0, "0"},
+        {R"(" -12ab")", -12, true, -12, " -12ab"},
+        {R"("+2.5x")", 2, true, 2.5, "+2.5x"},
+        {R"("1e3")", 1, true, 1, "1e3"},
+        {R"("nan.")", 0, true, 0, "nan."},
+        {R"("99999999999")", INT_MAX, true, INT_MAX, "99999999999"},
+        {"[1]", 0, false, 0, ""},
+        {R"({"a":1})", 0, false, 0, ""},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.json);
