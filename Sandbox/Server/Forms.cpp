@@ -48,7 +48,7 @@ void addSkills(Json::Value& json, const Hero& hero, const std::string& prefix, c
                                    {"active", kind.activeSkill},
                                    {"passive", kind.passiveSkill},
                                    {"leader", hero.leaderSkill}}) {
-        const std::string key = prefix + slot + suffix;
+        const std::string key = std::string(prefix).append(slot).append(suffix);
         json[key + "_id"] = id;
         json[key + "_name"] = skillName(id);
     }
