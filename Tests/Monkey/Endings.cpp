@@ -3,6 +3,7 @@
 #include <csignal>
 
 // Only a sanitized program has it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer names it
 extern "C" [[gnu::weak]] void __sanitizer_set_death_callback(void (*callback)());
 
 namespace monkey {

@@ -49,6 +49,16 @@ Json::Value huge(const Json::Value& value) {
     }
 }
 
+/// The members of an object that may be spoilt: at the top, all but the envelope.
+std::vector<std::string> spoilableNames(const Json::Value& value, bool topLevel) {
+    std::vector<std::string> names;
+    if (!value.isObject()) return names;
+    for (const std::string& name : value.getMemberNames()) {
+        if (!topLevel || std::ranges::find(kEnvelope, name) == std::end(kEnvelope)) names.push_back(name);
+    }
+    return names;
+}
+
 // Every second member of each object and element of each array is spoilt, from the first on, and the others
 // are searched further; so a list keeps whole entries next to spoilt ones. Numbers and texts are made huge
 // wherever they stand.
@@ -57,12 +67,7 @@ void spoilValue(Json::Value& value, Fault fault, bool topLevel) {
         if (fault == Fault::Huge) value = huge(value);
         return;
     }
-    std::vector<std::string> names;
-    if (value.isObject()) {
-        for (const std::string& name : value.getMemberNames()) {
-            if (!topLevel || std::ranges::find(kEnvelope, name) == std::end(kEnvelope)) names.push_back(name);
-        }
-    }
+    const std::vector<std::string> names = spoilableNames(value, topLevel);
     const Json::ArrayIndex count =
         value.isObject() ? static_cast<Json::ArrayIndex>(names.size()) : value.size();
     std::vector<Json::ArrayIndex> removed;

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 
 // As the monkey's: screens read their pictures anew.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer names it
 extern "C" const char* __asan_default_options() {
     return "quarantine_size_mb=48:malloc_context_size=10:allocator_release_to_os_interval_ms=-1";
 }
@@ -34,9 +35,7 @@ void listCases() {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int play(int argc, char** argv) {
     std::string journeyName, faultName, shotFile;
     std::set<std::string> only;
     bool lists = false, showsLog = false;
@@ -80,4 +79,15 @@ int main(int argc, char** argv) {
                sweep.replays().size(), fmt::join(sweep.commands(), " "));
     sweeping = nullptr;
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vaskor-sweep: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }
