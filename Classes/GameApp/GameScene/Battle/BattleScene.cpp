@@ -258,7 +258,9 @@ void BattleScene::getFightEnd() {
 
 void BattleScene::getFightEndFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
-    if (!running() || resultResender_.handled(answer, {this, &BattleScene::getFightEnd})) return;
+    // The board is built once: a later answer neither stores its rewards again nor replaces the result.
+    if (!running() || resultShown || resultResender_.handled(answer, {this, &BattleScene::getFightEnd}))
+        return;
     if (!answer.ok()) {
         // A refusal stands however often the result is asked for, so it ends the battle without one. The
         // tutorial needs the result to go on.
@@ -272,6 +274,7 @@ void BattleScene::getFightEndFin(const Answer& answer) {
 
 void BattleScene::ShowCountView() {
     gameData.battleTimeUnit = kResultTimeUnit;
+    resultShown = true;
     storeBattleResult(result_, values_);
     showResultBoard(*this, result_, values_.battleKind);
 

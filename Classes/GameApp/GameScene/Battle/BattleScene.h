@@ -112,6 +112,7 @@ private:
     bool betweenWaves = false;
     bool nextRequestAllowed = false;
     bool battleOver = false;
+    bool resultShown = false;
     bool canQuit = false;
     bool touchMoved = false;
 };
