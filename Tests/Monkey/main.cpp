@@ -1,23 +1,13 @@
 // vaskor-monkey: plays the game at random and stops at the first thing that is wrong.
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include "Endings.h"
 #include "Monkey.h"
-#include "Server/Server.h"
 #include "engine/Log.h"
 
-// Every screen reads its pictures anew, and memory that is reused soon costs a third less than fresh pages.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer names it
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=48:malloc_context_size=10:allocator_release_to_os_interval_ms=-1";
-}
-
 namespace {
-
-constexpr std::size_t kReportedRequests = 60;
 
 desktop::Options options{.user = "veteran", .seed = 1};
 int actions = 2000;
@@ -27,18 +17,6 @@ void printLastActions() {
     if (playing) fmt::print(stderr, "last actions:\n  {}\n", fmt::join(playing->journal(), "\n  "));
     fmt::print(stderr, "FAILED; to repeat: vaskor-monkey --user {} --seed {} --actions {}\n", options.user,
                *options.seed, actions);
-}
-
-void printFinding(monkey::Monkey& monkey, const char* finding, const std::string& shotFile) {
-    fmt::print(stderr, "finding: {}\n{}\nlast requests:", finding, driver::Screen().describe());
-    const auto requests = monkey.device().server()->requests();
-    for (auto request = requests.end() - std::min(requests.size(), kReportedRequests);
-         request != requests.end(); ++request) {
-        fmt::print(stderr, " {}", request->name);
-    }
-    fmt::print(stderr, "\n");
-    if (!shotFile.empty()) monkey.shot(shotFile);
-    printLastActions();
 }
 
 int play(int argc, char** argv) {
@@ -61,7 +39,8 @@ int play(int argc, char** argv) {
     try {
         monkey.play(actions);
     } catch (const std::exception& error) {
-        printFinding(monkey, error.what(), shotFile);
+        monkey::printFinding(monkey, error.what(), shotFile);
+        printLastActions();
         status = EXIT_FAILURE;
     }
     fmt::print("{} seed {}: {} actions, {} views: {}\n", options.user, *options.seed, monkey.actionsDone(),
@@ -73,10 +52,5 @@ int play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return play(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vaskor-monkey: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return monkey::runProgram("vaskor-monkey", play, argc, argv);
 }

@@ -65,11 +65,7 @@ constexpr Journey kJourneys[] = {
      showNotices},
     {"battle", "veteran", R"(
         enter
-        press 战场按钮
-        wait 1
-        press 青石古道
-        wait 1
-        press 断桥伏兵
+        stage
         wait 2
         tap 320 700
         press 确认战斗按钮
@@ -133,11 +129,7 @@ constexpr Journey kJourneys[] = {
         wait 1
         tap 319 78
         wait 2
-        press 战场按钮
-        wait 1
-        press 青石古道
-        wait 1
-        press 断桥伏兵
+        stage
         wait 2
         press =购买
         wait 2

@@ -5,6 +5,7 @@
 //     maybe TEXT       taps it if it shows within half a second, and goes on either way
 //     tap X Y          drag X1 Y1 X2 Y2          type TEXT          wait SECONDS
 //     enter            from the start-up scene to the home map, as a registered player does
+//     stage            from the home map to the first battlefield stage, 断桥伏兵 of 青石古道
 //     away HOURS       in the background for so long
 //     tired            on the server: no stamina, no war will and no free arena fight left; before "enter"
 //     guide            follows the tutorial's finger to its end

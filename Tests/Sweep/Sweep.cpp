@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "GLModeLayer.h"
@@ -35,6 +36,10 @@ constexpr int kTapsToCloseAScreen = 3;
 constexpr int kManyFights = 1000;
 /// Huge numbers have many digits, each a node of its own.
 constexpr int kNodesOfHugeNumbers = 200;
+/// The steps of "stage".
+constexpr const char* kToFirstStage[] = {
+    "press 战场按钮", "wait 1", "press 青石古道", "wait 1", "press 断桥伏兵",
+};
 constexpr engine::Point kHomeTabAt{319, 78};
 constexpr engine::Point kScreenCentre{320, 480};
 constexpr engine::Point kExplorationStepAt{320, 76};
@@ -138,6 +143,8 @@ bool Sweep::perform(const std::string& line) {
                 account.warWill.value = 0;
                 account.daily.arenaFights = kManyFights;
             });
+        } else if (verb == "stage") {
+            return std::ranges::all_of(kToFirstStage, [this](const char* step) { return perform(step); });
         } else if (verb == "guide") {
             followGuide();
         } else if (verb == "open" && argument == "bind-account") {

@@ -7,15 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "Endings.h"
-#include "Screen.h"
 #include "Sweep.h"
 #include "engine/Log.h"
-
-// As the monkey's: screens read their pictures anew.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer names it
-extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=48:malloc_context_size=10:allocator_release_to_os_interval_ms=-1";
-}
 
 namespace {
 
@@ -70,8 +63,7 @@ int play(int argc, char** argv) {
     try {
         sweep.run(*journey, fault ? std::optional(fault->fault) : std::nullopt, only);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "finding: {}\n{}\n", error.what(), driver::Screen().describe());
-        if (!shotFile.empty()) sweep.shot(shotFile);
+        monkey::printFinding(sweep, error.what(), shotFile);
         printLastActions();
         status = EXIT_FAILURE;
     }
@@ -84,10 +76,5 @@ int play(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return play(argc, argv);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vaskor-sweep: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return monkey::runProgram("vaskor-sweep", play, argc, argv);
 }
