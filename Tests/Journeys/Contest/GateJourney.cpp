@@ -138,9 +138,10 @@ TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
 
     // The fight costs 7.
     gameData.playerData.war_will = 7;
+    gameData.battleTitle = "村口遇袭";  // as a stage battle left it
     press("开战绿按钮");
     expectView(VIEW_FORMATION_CONFIRM);
-    EXPECT_EQ(gameData.battleTitle, "寒渊之门");
+    EXPECT_EQ(gameData.battleTitle, "");
     goBack();
     settleIn(VIEW_GATE_LIST);
     press("寒渊之门");
