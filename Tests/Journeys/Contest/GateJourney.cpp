@@ -138,9 +138,10 @@ TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
 
     // The fight costs 7.
     gameData.playerData.war_will = 7;
+    gameData.battleTitle = "村口遇袭";  // as a stage battle left it
     press("开战绿按钮");
     expectView(VIEW_FORMATION_CONFIRM);
-    EXPECT_EQ(gameData.battleTitle, "寒渊之门");
+    EXPECT_EQ(gameData.battleTitle, "");
     goBack();
     settleIn(VIEW_GATE_LIST);
     press("寒渊之门");
@@ -237,6 +238,22 @@ TEST_F(GateJourney, AConfirmationWithoutItsGateStillLeadsBack) {
     expectView(VIEW_GATE_CREATE);
 }
 
+TEST_F(GateJourney, FiveRewardsOfAGateToOpenKeepTheirPlacesAndAnEmptyOneLeavesAGap) {
+    openGateList();
+    std::string rewards = R"({"type": "未知", "num": 0})";
+    for (int i = 0; i < 4; ++i) rewards += R"(, {"type": "未知", "num": 2})";
+    const HeroData& boss = *gameData.heroList.front();
+    server().replaceAnswer("10078", fmt::format(R"({{"state": true, "gate_list": [{{"gate_id": 3,
+        "gate_name": "五宝之门", "difficulty": "简单", "need_key": 1, "boss_filesign": "{}",
+        "boss_five_e": "{}", "boss_uncommon": "3", "reward": [{}]}}]}})",
+                                                boss.filesign, boss.five_e, rewards));
+    openConfirmation("五宝之门");
+    snap("gate-confirm-rewards");
+    std::vector<float> places;
+    for (const auto& frame : driver::Screen().all("list_icon_frame_1")) places.push_back(frame.middle.x);
+    EXPECT_THAT(places, ElementsAre(219, 319, 419, 519));
+}
+
 TEST_F(GateJourney, ManyRewardsStayOnTheScreenAndUnknownOnesGetAFrame) {
     std::string rewards = R"({"reward_type": "未知", "num": 77})";
     for (int i = 0; i < 5; ++i) rewards += R"(, {"reward_type": "金币", "num": 3})";
@@ -256,7 +273,7 @@ TEST_F(GateJourney, ManyRewardsStayOnTheScreenAndUnknownOnesGetAFrame) {
     expect(Target("77").exactly());
     const auto frames = driver::Screen().all("list_icon_frame_1");
     ASSERT_EQ(frames.size(), 6u);
-    for (const auto& frame : frames) EXPECT_LT(frame.middle.x, 520);
+    for (const auto& frame : frames) EXPECT_LE(frame.middle.x, 544);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr Point kFirstSlot{97, 351};
+// On the hub's system button, beside the records button of the preparation screen that covers it.
+constexpr Point kBesideRecords{620, 860};
 
 class TeamBossJourney : public Journey {
 protected:
@@ -36,6 +38,9 @@ TEST_F(TeamBossJourney, AGroupMarksTheStrongestOfEachNameUntilTheTeamChanges) {
     for (int index = 0; index < 4; ++index) gameData.bossTeamList[index]->short_name = names[index % 2];
     gameData.bossTeamList[2]->hp = 99'999;
     openPreparation();
+    tap(kBesideRecords);
+    wait(0.5);
+    EXPECT_THAT(views(), testing::IsEmpty()) << "the hidden system button answered";
     press("组合按钮1");
     snap("team-boss-groups");
     press("乡里乡亲");
@@ -63,6 +68,8 @@ TEST_F(TeamBossJourney, AGroupMarksTheStrongestOfEachNameUntilTheTeamChanges) {
     EXPECT_FALSE(shows("闪框"));
     press("返回列表按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_TEAM_BOSS_LIST));
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
 }
 
 TEST_F(TeamBossJourney, OnlyTheOrderByNameLeavesOutTheLeader) {

@@ -13,6 +13,8 @@ using testing::ElementsAre;
 constexpr const char* kState = "10072";
 constexpr const char* kRevive = "10058";
 constexpr int kComputerPlayer = 920;
+// What a stage battle has left in the hand-over of the next battle's title.
+constexpr const char* kEarlierTitle = "村口遇袭";
 
 class WorldBossJourney : public Journey {
 protected:
@@ -30,6 +32,8 @@ protected:
         expectView(VIEW_BATTLE);
         expect(banner, 300);
         wait(3);
+        EXPECT_FALSE(shows(kEarlierTitle)) << "the result board names an earlier fight";
+        snap(std::string("boss-result-") + banner);
         tap(kScreenCentre);
         expect("挑战大佬title");
         wait(0.5);
@@ -59,9 +63,10 @@ TEST_F(WorldBossJourney, FromTheCountdownThroughTwoFightsToTheRanking) {
     wait(0.7);
     snap("boss-live");
 
+    gameData.battleTitle = kEarlierTitle;
     press("战斗按钮1");
     finishBattle("BOSS逃跑1");
-    EXPECT_EQ(gameData.battleTitle, "噬天魔君");
+    EXPECT_EQ(gameData.battleTitle, "");
     expect("时间底框");
     snap("boss-cooldown");
     EXPECT_FALSE(shows("战斗按钮1"));

@@ -177,6 +177,21 @@ TEST_F(ExploreJourney, AGateChatStartsNearItsNewestLinesAndAsksOnEveryTickWhileN
     server().releaseAnswers();
 }
 
+TEST_F(ExploreJourney, ARefusedGateChatSaysNothingAndAsksAgainOnItsTicks) {
+    loginAs();
+    server().replaceAnswer(kEnter, kGateEntered);
+    server().refuseRequest("10092", "聊天暂停", 1, Server::kAlways);
+    MainFrameScene::setContentVIew(SearchView::createInGate(8));
+    expect("幽冥之门");
+    // Neither while the resends run out, nor when the ticks ask again.
+    for (int quarter = 0; quarter < 40; ++quarter) {
+        wait(0.25);
+        ASSERT_FALSE(shows("聊天暂停")) << "after " << quarter / 4.0 << " s";
+    }
+    EXPECT_GT(sent("10092"), 5u);
+    server().answerNormally();
+}
+
 TEST_F(ExploreJourney, AGateShowsItsOwnChatAndTakesItsOwnSteps) {
     loginAs();
     const Json::Value ofAnotherGate = gateChatRows(30);

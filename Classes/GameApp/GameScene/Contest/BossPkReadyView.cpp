@@ -78,7 +78,8 @@ bool BossPkReadyView::GetIn() {
     loadSheet("res.fight");
     groups = MCardGroup::shareMCardGroup().getGroupArr(gameData.bossTeamList);
     add(picture("boss列表详细底图.png"), kScreenCentre);
-    // The system button lies under this screen's own buttons.
+    // This screen covers the hub's header too, whose system button would still take taps through it. Every
+    // screen that follows switches it on again.
     hideHubBars();
     markLayer = add(make<Node>(), {.z = 3});
     iconHolder = add(make<Node>(), {.z = 2});

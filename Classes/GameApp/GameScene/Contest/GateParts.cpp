@@ -19,7 +19,8 @@ constexpr GateDifficulty kEasierDifficulties[] = {
 };
 constexpr GateDifficulty kHell{"地狱", "次元之门-地狱.png", {"木板154地狱.png", "木板154地狱亮.png"}};
 
-constexpr float kLastRewardX = 513;
+// The right end of the rewards' well, less half an icon.
+constexpr float kLastRewardX = 544;
 constexpr float kRewardWidth = 96;
 constexpr float kCountEndX = 90;
 

@@ -39,7 +39,7 @@ struct CountedReward {
 
 struct RewardRow {
     Point firstAt;
-    float pitch = 0;          // of up to four rewards; more move closer together
+    float pitch = 0;          // of the rewards that fit the well at it; more move closer together
     bool skipsEmpty = false;  // a reward whose count is not positive leaves a gap
 };
 

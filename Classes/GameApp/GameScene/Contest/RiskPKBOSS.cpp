@@ -226,7 +226,8 @@ void RiskPKBOSS::ConfirmBattleFin(const Answer& reply) {
     if (!running()) return;
     const Answer answer = BattleScene::checkedFight(reply);
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
-    gameData.battleTitle = bossRow().card_name;
+    // This battle has no title of its own, and must not show the one of an earlier fight.
+    gameData.battleTitle.clear();
     BattleScene::takeOver(
         *this, answer,
         {.bossId = bossRow().id, .fightType = FIGHT_TYPE_WORLD_BOSS, .battleKind = BATTLE_KIND_WORLD_BOSS});

@@ -134,7 +134,8 @@ void cheDimenBattleBeginView::letsfightfin(const Answer& answer) {
 
 void cheDimenBattleBeginView::fightBoss(int gateId) {
     if (!hasWarWill(_infodata.fight_expend)) return;
-    gameData.battleTitle = _infodata.gate_name;
+    // This battle has no title of its own, and must not show the one of an earlier fight.
+    gameData.battleTitle.clear();
     replaceWith(SureFormationView::create({.dupMainId = gameData.dup_main_id,
                                            .dupId = gameData.dup_id,
                                            .eventId = gameData.event_id,

@@ -5,7 +5,6 @@
 #include "DataRobot.h"
 #include "GateTables.h"
 #include "IconSprite.h"
-#include "MessageBox.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -68,8 +67,8 @@ void GateChat::DimenTalkFin(const Answer& answer) {
     // By now the table may belong to another gate.
     if (!running()) return;
     gateTalkTicks = 0;
-    if (resender_.handled(answer, {this, &GateChat::request})) return;
-    if (!answer.ok()) return MessageBox::SearchMsg(*this, answer.msg());
+    // After the last resend the chat says nothing; its ticks ask again before long.
+    if (resender_.handled(answer, {this, &GateChat::request}) || !answer.ok()) return;
 
     // Requests that overlap bring the same rows.
     Json::Value news(Json::arrayValue);
