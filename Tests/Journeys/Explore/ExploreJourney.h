@@ -41,6 +41,7 @@ protected:
         const sandbox::Account held = account();
         EXPECT_EQ(stamina(), held.stamina.value);
         EXPECT_EQ(gameData.playerData.coin, held.coin);
+        EXPECT_EQ(gameData.playerData.exp, held.exp);
         EXPECT_EQ(gameData.heroList.size(), held.heroes.size());
         EXPECT_EQ(gameData.equipList.size(), held.equipment.size());
         for (const sandbox::Stack& stack : held.fragments) {

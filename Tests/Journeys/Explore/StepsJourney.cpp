@@ -223,5 +223,26 @@ TEST_F(ExploreJourney, AGateShowsItsOwnChatAndTakesItsOwnSteps) {
     EXPECT_EQ(gameData.exploreGateMode, 0);
 }
 
+TEST_F(ExploreJourney, AGateStepThatMeetsTheBossHasPaidItsGainsWhenTheBoardIsLeft) {
+    editAccount([](Account& account) {
+        account.exploration.queued = {{kStageBossEvent}};
+        // Overfull, so that no regeneration poll brings the server's figures in the meantime.
+        account.stamina.value = 150;
+    });
+    loginAs();
+    press("地图-次元之门文字");
+    expectView(VIEW_GATE_LIST);
+    wait(2);
+    press("寒渊之门");
+    press("探险绿按钮");
+    expect("完成度: 25 %");
+    takeStep();
+    expectView(VIEW_FORMATION_CONFIRM);
+    press("返回按钮1");
+    expectView(VIEW_GATE_LIST);
+    wait(2);
+    expectClientToMatchServer();
+}
+
 }  // namespace
 }  // namespace vaskor

@@ -192,6 +192,9 @@ void SearchView::toBattle() {
 }
 
 Ref<SureFormationView> SearchView::leaveForBoard(const BattleValues& values) {
+    // The step ends here rather than in CheckisUpgrade. The server has paid its coins and experience already,
+    // and the board can be left without a battle, whose result would bring them too.
+    MainFrameScene::updatePlayerData(event()["player_data"], true);
     auto board = replaceWith(SureFormationView::create(values));
     MainFrameScene::setUpMenuEnabled(false);
     return board;
