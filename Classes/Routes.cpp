@@ -234,6 +234,10 @@ Ref<GlobalView> createBattlefieldStages(const std::string& areaName) {
     return FBdetailListView::create(areaName);
 }
 
+void reopenBattlefieldStages() {
+    viewLayer.add(FBView::create())->openChosenArea();
+}
+
 // Exploration
 
 Ref<GlobalView> createExploreStages(const std::string& areaName) {

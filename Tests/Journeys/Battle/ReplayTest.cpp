@@ -1,5 +1,6 @@
 // Scripts and results written by hand, for what the sandbox server sends rarely or never.
 #include "BattleJourney.h"
+#include "GLParticleSystemQuad.h"
 
 namespace vaskor {
 namespace {
@@ -9,15 +10,26 @@ protected:
     ScriptReplay() { loginAs(); }
 
     /// A last wave against one enemy at position 1. "HERO" in the entries stands for a hero's position.
-    static std::string wave(std::string entries, std::string_view moreKeys = "") {
+    static std::string wave(std::string entries, std::string_view moreKeys = "",
+                            std::string_view moreEnemies = "") {
         for (auto at = entries.find("HERO"); at != std::string::npos; at = entries.find("HERO")) {
             entries.replace(at, 4, std::to_string(placeOf(0)));
         }
         return fmt::format(
             R"({{{} "dup_end": true, "fight_ani": [{}], "fight_enemy": [{{"pos": 4, "blood": 9}},
             {{"pos": 1, "blood": 2000, "surplus_blood": 1500, "filesign": "{}", "five_e": "火", "uncommon": "1",
-              "type": "{}"}}]}})",
-            moreKeys, entries, gameData.heroList[0]->filesign, gameData.heroList[0]->type);
+              "type": "{}"}}{}]}})",
+            moreKeys, entries, gameData.heroList[0]->filesign, gameData.heroList[0]->type, moreEnemies);
+    }
+
+    /// The particles of that definition on the battle.
+    std::vector<Point> particlesOf(std::string_view file) const {
+        std::vector<Point> places;
+        for (const auto& child : view(VIEW_BATTLE)->children()) {
+            const auto particles = std::dynamic_pointer_cast<GLParticleSystemQuad>(child);
+            if (particles && particles->file.ends_with(file)) places.push_back(particles->position());
+        }
+        return places;
     }
 
     static Target counter(const char* text) { return Target(text).exactly().within({0, 910, 300, 50}); }
@@ -52,6 +64,25 @@ TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
     EXPECT_TRUE(enemy->isDead() && shows(counter("1")));
     expect("战斗胜利1");
     EXPECT_TRUE(played("misseffect") && played("herodead") && played("getmoney"));
+}
+
+TEST_F(ScriptReplay, EmptyPlacesGlowAndABlowAtOneShowsWhereItWasAimed) {
+    replay(wave(R"({"attack_src_pos": HERO, "attack_target": [{"pos": 9, "val": 77, "hp": 1}]},
+                   {"type": 2, "state": true})",
+                R"("troops_up": true,)", R"(, {"pos": 9, "blood": 0})"));
+    expect("阵法效果提升");
+    wait(0.4);
+    snap("battle-formation-glow");
+    std::vector<Point> places;
+    for (const int position : {0, 2, 4, 6, 8, 10}) places.push_back(CardSprite::homePointOf(position));
+    ASSERT_TRUE(std::ranges::any_of(gameData.playerData.fightFormList,
+                                    [](const auto& place) { return place->id <= 0; }));
+    EXPECT_THAT(particlesOf("formation_effect_000.plist"), testing::UnorderedElementsAreArray(places));
+
+    // The placeholder of an enemy's place stands for that place, not for its entry's index in the list.
+    const auto number = expect(Target("-77").exactly());
+    EXPECT_NEAR(number.middle.x, 320, 1);
+    EXPECT_NEAR(number.middle.y, 813, 1);
 }
 
 TEST_F(ScriptReplay, ASpeedChangeBringsTheNextBlowForward) {

@@ -198,6 +198,26 @@ TEST_F(Waves, OnlyARefusedReviveOffersCoins) {
     EXPECT_TRUE(cardsAt(fallen).at(0)->isDead());
 }
 
+// Auto-fight goes on behind the question, and revives everybody for free anyway.
+TEST_F(Waves, AReviveConfirmedOnceTheNextWaveIsAskedForIsNotBought) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    const auto& entry = gameData.playerData.fightFormList.at(0);
+    waitUntil([&] { return entry->isDead; });
+    // Auto-fight clears the dead marks when the wave ends, and asks for the next one a moment later.
+    waitUntil([&] { return !entry->isDead; });
+    tap(CardSprite::homePointOf(fallen));
+    expect("需要花费 1000 铜钱复活英雄", 0.5);
+    waitUntil([&] { return sent(kWave) == 2; });
+    wait(0.2);
+    press(Target("确定").exactly());
+    wait(0.5);
+    EXPECT_FALSE(shows("复活英雄"));
+    EXPECT_EQ(sent(kRevive), 0);
+}
+
 TEST_F(Waves, AutoFightRunsThroughAndRevivesForFree) {
     GLUserData::save(SLOT_AUTO_FIGHT, "true");
     const int fallen = placeOf(0);
@@ -239,6 +259,18 @@ TEST_F(Waves, ARefusedResultEndsTheBattleUnsettled) {
     press(Target("确定").exactly());
     EXPECT_FALSE(view(VIEW_BATTLE) || preViewForBattle);
     EXPECT_FALSE(views().empty());
+}
+
+TEST_F(Waves, TheSpeedStaysOnceTheBattleIsOver) {
+    const Target speed = Target("加速").within({540, 880, 100, 80});
+    gameData.playerData.rmb = 1;
+    replay(R"({"dup_end": true, "fight_ani": [{"type": 2, "state": true}]})");
+    press(speed);
+    ASSERT_EQ(BattleScene::getDur1(), 0.2f);
+    expect("战斗胜利1");
+    press(speed);
+    EXPECT_EQ(BattleScene::getDur1(), 0.3f) << "the result is shown at the slowest speed";
+    EXPECT_EQ(GLUserData::load(SLOT_BATTLE_SPEED), "2");
 }
 
 TEST_F(Waves, SpeedsAreGatedByLevelAndPaymentAndRemembered) {

@@ -160,6 +160,25 @@ TEST_F(SaleJourney, AFullBagAtAStageLeadsToTheSaleAndBackToThatStageList) {
     openBag("道具");
 }
 
+TEST_F(SaleJourney, InTheTutorialTheWayBackToAStageListGoesThroughTheFirstArea) {
+    loginAs();
+    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+    press("战场按钮");
+    settle();
+    tapRow(1);
+    ASSERT_NE(gameData.fbMainId, gameData.dupList.front()->id);
+    settle();
+    tapRow(1);
+    press(Target("出售").exactly());
+    expectView(VIEW_HERO_SELL);
+
+    gameData.playerData.isnew = 1;
+    goBack();
+    expect("就选这个关卡");
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
+    EXPECT_TRUE(reads(gameData.dupList.front()->name));
+}
+
 TEST_F(SaleJourney, TheWayBackFollowsTheReturnPaths) {
     struct Case {
         int saleView, gate, expected;

@@ -33,6 +33,9 @@ Ref<GlobalView> createHeroFeeding(const Ref<HeroData>& hero);
 
 // The stages of the battlefield area `gameData.fbMainId`, under its name.
 Ref<GlobalView> createBattlefieldStages(const std::string& areaName);
+// Adds the area list to the content layer, which makes way at once for the stages of `gameData.fbMainId` as
+// if that area had been tapped; in the tutorial, for the first area with its step.
+void reopenBattlefieldStages();
 
 // Exploration
 

@@ -145,9 +145,8 @@ void WaveEntry::showBanner(int waveArea) {
 
 void WaveEntry::showFormationBonus() {
     const float u = CardSprite::getDur1();
+    // Empty places glow too: the walk has brought their placeholders to them.
     for (const auto& card : board_.heroCards()) {
-        // A placeholder stands in the corner of the screen, where no glow belongs.
-        if (card->isEmpty()) continue;
         EffectClass::Additioneffeft("formation_effect_000.plist", layer_, card->position(), u, u);
     }
     constexpr float kBeat = 0.3f;

@@ -57,6 +57,10 @@ void FBView::addRow(int index) {
 
 void FBView::nextView(Node& row) {
     gameData.fbMainId = row.tag();
+    openChosenArea();
+}
+
+void FBView::openChosenArea() {
     if (Guide::active() && !gameData.dupList.empty()) {
         GameKit::playClickSound();
         gameData.fbMainId = gameData.dupList.front()->id;

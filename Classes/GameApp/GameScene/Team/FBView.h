@@ -17,6 +17,8 @@ public:
 
     // Opens the stages of the area whose id is the sender's tag.
     void nextView(Node& row);
+    // Opens those of the area last chosen, `gameData.fbMainId`, as a tap on its row does.
+    void openChosenArea();
     void goEliteView() { goTo(VIEW_ELITE); }
 
 private:

@@ -11,7 +11,9 @@ namespace {
 
 constexpr Point kFirstPlaceAt{113.5, 280};
 constexpr Point kPlacePitch{160, -170};
-constexpr float kPlaceScale = 0.68f;  // at full size the card frames would overlap
+// The places show the hero cards' own frames, whose size the card's layout fixes. At full size they would
+// overlap each other and the texts around them, the places being only 160 x 170 apart.
+constexpr float kPlaceScale = 0.68f;
 constexpr int kPlacesPerRow = 3;
 
 }  // namespace
