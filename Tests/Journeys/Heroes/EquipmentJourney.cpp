@@ -89,6 +89,9 @@ TEST_F(EquipmentJourney, TheChoiceKeepsTheGradeRuleAndOffersExplorationWhenEmpty
     press("探险获取装备");
     expectView(VIEW_EXPLORE_AREAS);
     EXPECT_FALSE(isOpen(VIEW_EQUIP_SELECT));
+    // The hero's page had switched the system button off.
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
 }
 
 TEST_F(EquipmentJourney, TheSureAndTheQuickWayOfStrengthening) {
