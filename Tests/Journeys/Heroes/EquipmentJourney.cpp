@@ -89,6 +89,9 @@ TEST_F(EquipmentJourney, TheChoiceKeepsTheGradeRuleAndOffersExplorationWhenEmpty
     press("探险获取装备");
     expectView(VIEW_EXPLORE_AREAS);
     EXPECT_FALSE(isOpen(VIEW_EQUIP_SELECT));
+    // The hero's page had switched the system button off.
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
 }
 
 TEST_F(EquipmentJourney, TheSureAndTheQuickWayOfStrengthening) {
@@ -139,13 +142,17 @@ TEST_F(EquipmentJourney, GettingTheSuitLeavesOnlyOnceItsActivityIsFound) {
     openFromBag();
     pressAndSettle("套装切换按钮");
     snap("equipment-no-suit");
-    for (const char* letdown :
-         {R"({"state":false,"msg":"活动关闭"})", R"({"state":true,"activity_data":[]})"}) {
-        server().replaceAnswer("10051", letdown);
-        pressAndSettle("获取套装");
-        pressAndSettle(Target("确定").exactly());
-        EXPECT_THAT(views(), testing::ElementsAre(VIEW_BAG_LIST));
-    }
+    server().replaceAnswer("10051", R"({"state":false,"msg":"活动关闭"})");
+    pressAndSettle("获取套装");
+    pressAndSettle(Target("确定").exactly());
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BAG_LIST));
+    // Without a suit activity nothing happens, and nothing is said.
+    server().replaceAnswer("10051", R"({"state":true,"activity_data":[]})");
+    pressAndSettle("获取套装");
+    snap("equipment-no-suit-activity");
+    EXPECT_FALSE(shows(Target("确定").exactly()));
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BAG_LIST));
+    EXPECT_TRUE(isOpen(VIEW_EQUIP_DETAIL));
 
     press("获取套装");
     expectView(VIEW_ACTIVITY_STAGES);
@@ -153,6 +160,26 @@ TEST_F(EquipmentJourney, GettingTheSuitLeavesOnlyOnceItsActivityIsFound) {
     EXPECT_TRUE(shows("套装试炼"));
     EXPECT_FALSE(isOpen(VIEW_EQUIP_DETAIL));
     openBag("道具");
+}
+
+// The hero's page has hidden the hub's bars, so it must not go before the activity that replaces it is found.
+TEST_F(EquipmentJourney, AHerosPageStaysUnderALookForASuitThatFindsNone) {
+    const int id = giveHero(111, 20);
+    const int sword = givePiece(kSword);
+    editAccount([&](sandbox::Account& account) { account.heroes.back().worn[0] = sword; });
+    loginAs();
+    openDetail(id);
+    tapSlot(0);
+    pressAndSettle("套装切换按钮");
+    server().replaceAnswer("10051", R"({"state":true,"activity_data":[]})");
+    pressAndSettle("获取套装");
+    goBack();
+    ASSERT_TRUE(detailIsOpen());
+    EXPECT_FALSE(isOpen(VIEW_EQUIP_DETAIL));
+    goBack();
+    expectView(VIEW_BAG_LIST);
+    press("队伍按钮");
+    expectView(VIEW_TEAM);
 }
 
 TEST_F(EquipmentJourney, ThePanelOverTheSaleCanSellItsPiece) {

@@ -69,6 +69,28 @@ TEST_F(EvolutionJourney, EquipmentIsCheckedOnlyAtExactlyTheRequiredLevel) {
     EXPECT_TRUE(detailIsOpen());
 }
 
+// The paths stay those of the hero as he was; it is the server that turns a second start down.
+TEST_F(EvolutionJourney, AfterAnEvolutionAPathOnTheScreenCanBeStartedAgain) {
+    const int id = giveHero(kStoker, 21);
+    givePiece(kSword);
+    givePiece(kBook);
+    loginAs();
+    openEvolution(id);
+    tap(212, 792);
+    start();
+    expect("提示-进化成功");
+    wait(3);
+    tap(107, 792);
+    settle();
+    snap("evolution-after");
+    start();
+    expect("该英雄不能这样进化");
+    EXPECT_EQ(sent("10036"), 2u);
+    pressAndSettle(Target("确定").exactly());
+    EXPECT_TRUE(detailIsOpen());
+    EXPECT_EQ(hero(id)->hero_name, "炎烈");
+}
+
 TEST_F(EvolutionJourney, ThePathsAreAskedForFiveTimesAndThenOnRequest) {
     const int id = giveHero(126);
     loginAs();

@@ -88,7 +88,6 @@ void EquipDetailView::toNogolt() {
     const int from = gameData.heroDetailFromTag;
     GetOut();
     _MainFrameView.removeChildByTag(VIEW_HERO_DETAIL);
-    setHubMenusOn(true);
     MainFrameScene::getStorCredit(from == VIEW_BAG_LIST || from == VIEW_HERO_SELL ? from : VIEW_EQUIP_DETAIL);
 }
 
@@ -113,21 +112,23 @@ void EquipDetailView::unloadEquipFinish(const Answer& answer) {
 
 void EquipDetailView::togetpackage() {
     GameKit::playClickSound();
+    HubMenus::setbelowMenuEnabled(true);
     DataRobot::shareDataRobot().getActiveList(kStageActivities, {this, &EquipDetailView::getFinish});
 }
 
+// The screens beneath go only once there is an activity to show in their place: a hero's page has hidden the
+// hub's bars, and without it nothing would be left to tap. Without a suit activity nothing happens.
 void EquipDetailView::getFinish(const Answer& answer) {
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
     gameData.createActivity(answer["activity_data"]);
     const auto activity = std::ranges::find_if(gameData.activityList,
                                                [](const auto& row) { return row->name.starts_with("套装"); });
-    if (activity == gameData.activityList.end()) return MessageBox::ConMsg("", "套装活动尚未开启");
+    if (activity == gameData.activityList.end()) return;
 
     gameData.activityId = (*activity)->id;
     GetOut();
     _MainFrameView.removeChildByTag(VIEW_HERO_DETAIL);
     _MainFrameView.removeChildByTag(VIEW_HERO_EVOLVE);
-    setHubMenusOn(true);
     MainFrameScene::toact();
 }
 

@@ -187,7 +187,7 @@ void HeroEvolveView::selectEvolution(Node& icon) {
     const bool lacksLevel = hero->level < requiredLevel_;
     if (lacksLevel) stamp(*resultBadge_, "等级不足印章.png");
     if (lacksEquipment) stamp(*resultBadge_, "装备不足印章.png");
-    allowStart(!lacksLevel && !lacksEquipment && !evolved_);
+    allowStart(!lacksLevel && !lacksEquipment);
 }
 
 void HeroEvolveView::showUpgradeCard(JsonView result) {
@@ -245,7 +245,6 @@ void HeroEvolveView::allowStart(bool allowed) {
 
 void HeroEvolveView::submitEvolve() {
     if (Guide::active()) GameKit::playClickSound();
-    if (evolved_) return;
     if (hero->level < requiredLevel_) return Guide::evolutionOutOfReach();
     if (selectedPath_ == kNoPath) return Guide::actionFailed();
     DataRobot::shareDataRobot().doEvolution(hero->id, JsonView(paths_)[selectedPath_]["id"].integer(),
@@ -259,8 +258,7 @@ void HeroEvolveView::submitEvolveFinish(const Answer& answer) {
     GameKit::playLevelup();
     gameData.editHeroList(answer["hero_data"]);
     gameData.delEquip(answer["equip_data"]);
-    // The paths on the screen were those of the hero as it was.
-    evolved_ = true;
+    // The paths stay those of the hero as it was; a tap on one checks the evolved hero against it.
     allowStart(false);
     sureEvolveAction();
     Guide::evolutionAccepted(*this);
