@@ -29,6 +29,8 @@ void Panel::show() {
 }
 
 void Panel::dismiss() {
+    // The frame that is under way may hold on to the keeper, whose timer would then put the panel back.
+    if (keeper_) keeper_->onExit();
     keeper_.reset();
     removeFromParent();
 }

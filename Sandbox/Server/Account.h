@@ -102,10 +102,11 @@ struct Social {
     std::set<int> friends;
     std::set<int> requestsFrom;
     std::set<int> staminaFrom;
-    std::map<int, int> stonesFrom;  ///< the stone kind that waits to be collected
-    std::array<int, 3> wishes{};    ///< stone kinds; 0: none
+    std::map<int, int> stonesFrom;  ///< the latest stone kind that waits to be collected; the list shows it
+    std::map<int, std::vector<int>> stonesBehind;  ///< earlier kinds of the same givers, collected with it
+    std::array<int, 3> wishes{};                   ///< stone kinds; 0: none
     bool unreadChat = false;
-    SANDBOX_FIELDS(friends, requestsFrom, staminaFrom, stonesFrom, wishes, unreadChat)
+    SANDBOX_FIELDS(friends, requestsFrom, staminaFrom, stonesFrom, stonesBehind, wishes, unreadChat)
 };
 
 /// The leader skill that was rolled last and waits to be learnt.

@@ -79,6 +79,17 @@ TEST_F(ActivityTest, WebViewCoversItsRectangleUntilRemovedWhateverTheScene) {
     EXPECT_FALSE(shows("example.test"));
 }
 
+// A screen may leave, and take its page with it, in an action; the panel must not come back in the frame's
+// timers that follow.
+TEST_F(ActivityTest, AWebViewRemovedInAnActionStaysRemoved) {
+    QMWebView page;
+    page.showWebView("http://example.test/help", GLSys::getWebViewPoint(580, 540, 45));
+    step();
+    scene().run(act::call([&page] { page.removeWebView(); }));
+    step(2);
+    EXPECT_FALSE(shows("example.test"));
+}
+
 TEST_F(ActivityTest, ThePaymentPageReturnsWhateverItsOutcome) {
     const std::string callback = server().url() + "pay";
     addGameButton();

@@ -88,5 +88,24 @@ TEST_F(TeamCommandsTest, AStoneOfAKnownKindGoesToFriendsOnlyAndOnceADay) {
     refused("10088");
 }
 
+// The computer friend answers at once, while the stone that it sent earlier still waits. The answer to a gift
+// brings no counts, so the stock may grow only with the claim, which then holds both stones.
+TEST_F(TeamCommandsTest, AStoneThatStillWaitsReachesTheStockOnlyWithTheClaim) {
+    constexpr int kSender = 909;
+    enter("veteran");
+    const Account before = account();
+    ASSERT_TRUE(before.social.stonesFrom.contains(kSender));
+    accepted("10087", {{"dst_player_id", std::to_string(kSender)}, {"stone", 1}});
+    EXPECT_EQ(account().stones, before.stones);
+
+    std::array expected = before.stones;
+    for (const auto& [giver, kind] : before.social.stonesFrom) ++expected.at(kind - 1);
+    ++expected.at(account().social.stonesFrom.at(kSender) - 1);
+    const Json::Value player = accepted("10088")["player_data"];
+    EXPECT_EQ(account().stones, expected);
+    for (int kind = 1; kind <= kStoneKinds; ++kind)
+        EXPECT_EQ(player[fmt::format("stone{}", kind)], expected.at(kind - 1)) << kind;
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -92,6 +92,7 @@ void dropFriend(Social& social, int id) {
     social.friends.erase(id);
     social.staminaFrom.erase(id);
     social.stonesFrom.erase(id);
+    social.stonesBehind.erase(id);
 }
 
 Json::Value deleteFriend(Context& context) {

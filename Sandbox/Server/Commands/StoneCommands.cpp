@@ -13,9 +13,11 @@ Json::Value wish(Context& context) {
 }
 
 void sendStone(const Account& giver, Account& receiver, int kind) {
-    // Only one stone waits per giver, so an earlier day's goes straight into the receiver's stock.
-    const int earlier = std::exchange(receiver.social.stonesFrom[giver.id], kind);
-    if (earlier != 0) ++receiver.stones.at(earlier - 1);
+    // A friend's row shows one stone, so an earlier day's waits behind the new one. It reaches the stock with
+    // the claim, whose answer tells the receiver's client: no other answer brings new counts.
+    Social& social = receiver.social;
+    if (const int earlier = std::exchange(social.stonesFrom[giver.id], kind); earlier != 0)
+        social.stonesBehind[giver.id].push_back(earlier);
 }
 
 /// One of the player's wishes, or any kind for a player without.
@@ -43,8 +45,13 @@ Json::Value give(Context& context) {
 Json::Value collect(Context& context) {
     Account& account = context.account;
     require(!account.social.stonesFrom.empty(), "没有可以领取的阵法石");
-    for (const auto& [giver, kind] : account.social.stonesFrom) ++account.stones.at(kind - 1);
-    account.social.stonesFrom.clear();
+    Social& social = account.social;
+    for (const auto& [giver, kind] : social.stonesFrom) ++account.stones.at(kind - 1);
+    for (const auto& [giver, kinds] : social.stonesBehind) {
+        for (const int kind : kinds) ++account.stones.at(kind - 1);
+    }
+    social.stonesFrom.clear();
+    social.stonesBehind.clear();
     return object({{"player_data", playerJson(context)}});
 }
 

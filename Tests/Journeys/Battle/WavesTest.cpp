@@ -142,17 +142,41 @@ TEST_F(Waves, ADragThatOutlastsTheRequestSwapsNothing) {
     EXPECT_EQ(cardsAt(first).at(0)->position(), CardSprite::homePointOf(first));
 }
 
-TEST_F(Waves, ByHandARefusedWaveIsAskedForOnlyByTheButton) {
-    server().refuseRequest(kWave, "服务器繁忙", 1, sandbox::Server::kAlways);
-    replay(R"({"fight_ani": [{"type": 2, "state": true}]})");
-    for (const std::size_t taps : {1, 2}) {
-        press(kForward);
+// Asking again cannot change the server's mind, so a refused wave ends the battle without a result, as a
+// refused result does. By hand it is asked for once; auto-fight repeats it as it repeats any failure.
+TEST_F(Waves, ARefusedWaveEndsTheBattleUnsettled) {
+    for (const auto& [automatic, requests] : {std::pair{false, 1U}, {true, 5U}}) {
+        SCOPED_TRACE(automatic);
+        GLUserData::save(SLOT_AUTO_FIGHT, automatic ? "true" : "false");
+        server().refuseRequest(kWave, "服务器繁忙", 1, sandbox::Server::kAlways);
+        const std::size_t before = sent(kWave);
+        replay(R"({"fight_ani": [{"type": 2, "state": true}]})");
+        if (!automatic) press(kForward);
+        expect("服务器繁忙");
+        EXPECT_FALSE(shows("点击确定重试"));
+        press(Target("确定").exactly());
         wait(3);
-        EXPECT_EQ(sent(kWave), taps);
+        EXPECT_EQ(sent(kWave) - before, requests);
+        EXPECT_FALSE(view(VIEW_BATTLE) || preViewForBattle);
+        EXPECT_FALSE(views().empty());
+        // This battle has no ally.
+        EXPECT_EQ(lastRequest(kWave)["help_fight_player_id"], -1);
+        EXPECT_EQ(requestedAt(gameData.playerData.friend_pos)["hero_id"], -1);
     }
-    // This battle has no ally.
-    EXPECT_EQ(lastRequest(kWave)["help_fight_player_id"], -1);
-    EXPECT_EQ(requestedAt(gameData.playerData.friend_pos)["hero_id"], -1);
+}
+
+// The server has fought the second wave already, so asking again must bring the same wave.
+TEST_F(Waves, AWaveWhoseAnswerIsLostIsAskedForAgainByTheButton) {
+    enterStage();
+    server().dropAnswer(kWave);
+    press(kForward);
+    waitUntil([&] { return sent(kWave) == 2; });
+    wait(3);
+    press(kForward);
+    expect("回合2.png");
+    EXPECT_EQ(sent(kWave), 3);
+    press(kForward);
+    expect("战斗胜利1");
 }
 
 // Such a battle could never be settled: the server refuses the result of a fight that it has not ended.
@@ -234,9 +258,8 @@ TEST_F(Waves, AutoFightRunsThroughAndRevivesForFree) {
 TEST_F(Waves, FailingRequestsNeverThrowAWonFightAway) {
     GLUserData::save(SLOT_AUTO_FIGHT, "true");
     enterStage();
-    server().refuseRequest(kWave, "服务器繁忙", 1, 5);
-    expect("服务器繁忙");
-    EXPECT_EQ(sent(kWave), 1 + 5);
+    server().dropAnswer(kWave, 5);
+    waitUntil([&] { return sent(kWave) == 1 + 5; });
     press(Target("确定").exactly());
 
     server().dropAnswer(kResult, 5);

@@ -57,6 +57,12 @@ bool autoFight() {
     return GLUserData::load(SLOT_AUTO_FIGHT) == "true";
 }
 
+/// Whether the server has said no, which no repeat can change: a lost connection or a spoilt answer is not
+/// a refusal. The tutorial cannot go on without the battle, so there every failure is asked for again.
+bool refusalStands(const Answer& reply) {
+    return !reply.ok() && !reply.connectionLost() && !Guide::active();
+}
+
 }  // namespace
 
 struct BattleScene::Parts {
@@ -230,6 +236,7 @@ void BattleScene::NextBattleFin(const Answer& reply) {
     if (!running()) return;
     nextRequestAllowed = !answer.ok();
     if (autoFight() && waveResender_.handled(answer, {this, &BattleScene::NextBattle})) return;
+    if (refusalStands(reply)) return leaveUnsettled(answer);
     if (!answer.ok()) {
         // Asking again is now up to the player.
         if (autoFight()) showRefusal(answer);
@@ -261,13 +268,8 @@ void BattleScene::getFightEndFin(const Answer& answer) {
     // The board is built once: a later answer neither stores its rewards again nor replaces the result.
     if (!running() || resultShown || resultResender_.handled(answer, {this, &BattleScene::getFightEnd}))
         return;
-    if (!answer.ok()) {
-        // A refusal stands however often the result is asked for, so it ends the battle without one. The
-        // tutorial needs the result to go on.
-        if (answer.connectionLost() || Guide::active())
-            return offerRetry(answer, {this, &BattleScene::getFightEnd});
-        return showRefusal(answer, {this, &BattleScene::leaveUnsettled});
-    }
+    if (refusalStands(answer)) return leaveUnsettled(answer);
+    if (!answer.ok()) return offerRetry(answer, {this, &BattleScene::getFightEnd});
     result_ = answer.json().raw();
     ShowCountView();
 }
@@ -286,9 +288,13 @@ void BattleScene::ShowCountView() {
     after(kAutoQuitSeconds, &BattleScene::returnButtonSel);
 }
 
-void BattleScene::leaveUnsettled() {
-    canQuit = true;
-    returnButtonSel();
+void BattleScene::leaveUnsettled(const Answer& refusal) {
+    // Asking again would bring the same refusal, so the battle ends without a result once it has been read.
+    nextRequestAllowed = false;
+    showRefusal(refusal, {this, [this] {
+                              canQuit = true;
+                              returnButtonSel();
+                          }});
 }
 
 void BattleScene::returnButtonSel() {

@@ -95,7 +95,8 @@ private:
     void ShowCountView();
     void ChangeCanQuitBattle() { canQuit = true; }
     void returnButtonSel();
-    void leaveUnsettled();
+    /// Shows a refusal that stands, then leaves the battle without a result.
+    void leaveUnsettled(const Answer& refusal);
 
     BattleValues values_;
     Ref<FightingFriend> seleFan;
