@@ -65,6 +65,15 @@ int JsonView::integer() const {
     return isText() ? GLJson::leadingInteger(textOf(*value_)) : saturate(decimal());
 }
 
+std::optional<int> JsonView::number() const {
+    if (value_->isNumeric()) return integer();
+    if (!isText()) return std::nullopt;
+    std::string_view digits = textOf(*value_);
+    if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
+    const bool whole = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    return whole ? std::optional(integer()) : std::nullopt;
+}
+
 double JsonView::decimal() const {
     if (isText()) {
         const std::string_view digits = textOf(*value_);

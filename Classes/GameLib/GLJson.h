@@ -38,6 +38,9 @@ public:
 
     // A number cut toward zero, a text's leading digits, or 1 for true. Saturates at the limits of int.
     int integer() const;
+    // The same for a number, or a text that is nothing but an integer; nothing for any other value, so that a
+    // reader can tell a value that cannot be read from a 0.
+    std::optional<int> number() const;
     // A number, or a text holding one. A text without a "." is read as an integer.
     double decimal() const;
     // A text as it is, a number in decimal, a boolean as "true" or "false".

@@ -75,6 +75,85 @@ TEST_F(Updates, TheBattleArrayListsTheTeamTheAllyAndTheFreePlaces) {
     EXPECT_THAT(column(forms, &HeroForm::pos), ElementsAre(6, 0, -1, 2, 4, 8, 10));
 }
 
+TEST_F(Updates, ATeamAnswerNamesTheWholeTeamButASpoiltOneKeepsTheTeamItHas) {
+    const auto setUp = [] {
+        resetGameData();
+        gameData.playerData.friend_pos = 10;
+        gameData.playerData.fight_val = 500;
+        gameData.createHeroList(json(R"([{"id":"21", "inteam":1, "is_leader":1, "pos":0},
+                                         {"id":"22", "inteam":1, "is_leader":0, "pos":2},
+                                         {"id":"23", "inteam":0, "is_leader":0, "pos":-1}])"));
+    };
+    const auto team = [] {
+        return std::vector{column(gameData.heroList, &HeroData::inteam),
+                           column(gameData.heroList, &HeroData::pos),
+                           column(gameData.heroList, &HeroData::is_leader)};
+    };
+    const auto board = [] { return ids(gameData.playerData.fightFormList); };
+
+    // 23 leads at 4 and 21 stays at 0, and 22 leaves; 99 is not the player's.
+    setUp();
+    gameData.adoptLineUp(json(R"({"hero":[{"id":"23", "inteam":1, "is_leader":1, "pos":4},
+                                          {"id":21, "inteam":"1", "is_leader":0, "pos":0},
+                                          {"id":"99", "inteam":1, "is_leader":0, "pos":2}],
+                                  "player_data":{"fight_val":"620", "friend_pos":8}})"),
+                         GameData::AllyPlace::Answered);
+    EXPECT_THAT(team(), ElementsAre(ElementsAre(1, 0, 1), ElementsAre(0, -1, 4), ElementsAre(0, 0, 1)));
+    EXPECT_THAT(board(), ElementsAre(21, 23, FORM_ID_ALLY, 0, 0, 0));
+    EXPECT_EQ(gameData.playerData.fight_val, 620);
+    EXPECT_EQ(gameData.playerData.friend_pos, 8);
+
+    setUp();
+    const auto kept = team();
+    const auto keptBoard = board();
+    const char* spoilt[] = {
+        R"({})",
+        R"({"hero":null})",
+        R"({"hero":7})",
+        R"({"hero":"{}"})",
+        R"({"hero":{"id":"21", "inteam":1, "is_leader":1, "pos":0}})",
+        R"({"hero":[]})",
+        R"({"hero":["{}"]})",
+        R"({"hero":[{"inteam":1, "is_leader":1, "pos":0}]})",
+        R"({"hero":[{"id":[], "inteam":1, "is_leader":1, "pos":0}]})",
+        R"({"hero":[{"id":"21", "inteam":null, "is_leader":1, "pos":0}]})",
+        R"({"hero":[{"id":"21", "inteam":1, "is_leader":"七", "pos":0}]})",
+        R"({"hero":[{"id":"21", "inteam":1, "is_leader":1}]})",
+        R"({"hero":[{"id":"21", "inteam":1, "is_leader":1, "pos":0}, {"id":"22", "pos":2}]})",
+        R"({"hero":[{"id":"21", "inteam":1, "is_leader":0, "pos":0}, {"id":"22", "inteam":1, "is_leader":0, "pos":2}]})",
+        R"({"hero":[{"id":"很长", "inteam":9223372036854775807, "is_leader":9223372036854775807, "pos":0}]})",
+    };
+    for (const char* answer : spoilt) {
+        SCOPED_TRACE(answer);
+        gameData.adoptLineUp(json(answer), GameData::AllyPlace::Answered);
+        EXPECT_EQ(team(), kept);
+        EXPECT_EQ(board(), keptBoard);
+    }
+    // Values of the player block that cannot be read keep theirs as well, and the leader answer never moves
+    // the ally.
+    gameData.adoptLineUp(json(R"({"player_data":{"fight_val":"七", "friend_pos":null}})"),
+                         GameData::AllyPlace::Answered);
+    gameData.adoptLineUp(json(R"({"player_data":{"friend_pos":4}})"));
+    EXPECT_EQ(gameData.playerData.fight_val, 500);
+    EXPECT_EQ(gameData.playerData.friend_pos, 10);
+}
+
+TEST_F(Updates, AHeroRefreshThatCannotTellItsPlaceInTheTeamKeepsIt) {
+    gameData.createHeroList(json(R"([{"id":"21", "inteam":1, "is_leader":1, "pos":4, "level":3}])"));
+    const auto& hero = *gameData.heroList.front();
+    const auto place = [&] { return std::array{hero.inteam, hero.is_leader, hero.pos}; };
+
+    for (const char* spoilt :
+         {R"([{"id":"21", "level":4}])", R"([{"id":"21", "inteam":null, "is_leader":[], "pos":"七"}])"}) {
+        SCOPED_TRACE(spoilt);
+        gameData.editHeroList(json(spoilt));
+        EXPECT_THAT(place(), ElementsAre(1, 1, 4));
+    }
+    EXPECT_EQ(hero.level, 0);
+    gameData.editHeroList(json(R"([{"id":"21", "inteam":0, "is_leader":"0", "pos":-1}])"));
+    EXPECT_THAT(place(), ElementsAre(0, 0, -1));
+}
+
 TEST_F(Updates, SpareHeroesAreGroupedByPictureWithoutTheTeamAndTheLocked) {
     gameData.addHeroList(
         json(R"([{"id":21, "filesign":"a"}, {"id":22, "filesign":"b"}, {"id":23, "filesign":"a"},

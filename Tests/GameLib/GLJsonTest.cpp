@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace vaskor {
@@ -15,23 +16,26 @@ TEST(GLJson, EveryReaderAcceptsEveryKindOfValue) {
         bool flag;
         double decimal;
         const char* text;
+        std::optional<int> number;
     } cases[] = {
-        {"null", 0, false, 0, ""},
-        {"true", 1, true, 1, "true"},
-        {"false", 0, false, 0, "false"},
-        {"0", 0, false, 0, "0"},
-        {"-3.9", -3, true, -3.9, "-3.9"},
-        {"1e300", INT_MAX, true, 1e300, "1e+300"},
-        {"-9000000000", INT_MIN, true, -9e9, "-9000000000"},
-        {R"("")", 0, false, 0, ""},
-        {R"("0")", 0, true, 0, "0"},
-        {R"(" -12ab")", -12, true, -12, " -12ab"},
-        {R"("+2.5x")", 2, true, 2.5, "+2.5x"},
-        {R"("1e3")", 1, true, 1, "1e3"},
-        {R"("nan.")", 0, true, 0, "nan."},
-        {R"("99999999999")", INT_MAX, true, INT_MAX, "99999999999"},
-        {"[1]", 0, false, 0, ""},
-        {R"({"a":1})", 0, false, 0, ""},
+        {"null", 0, false, 0, "", {}},
+        {"true", 1, true, 1, "true", {}},
+        {"false", 0, false, 0, "false", {}},
+        {"0", 0, false, 0, "0", 0},
+        {"-3.9", -3, true, -3.9, "-3.9", -3},
+        {"1e300", INT_MAX, true, 1e300, "1e+300", INT_MAX},
+        {"-9000000000", INT_MIN, true, -9e9, "-9000000000", INT_MIN},
+        {R"("")", 0, false, 0, "", {}},
+        {R"("0")", 0, true, 0, "0", 0},
+        {R"("-12")", -12, true, -12, "-12", -12},
+        {R"(" -12ab")", -12, true, -12, " -12ab", {}},
+        {R"("+2.5x")", 2, true, 2.5, "+2.5x", {}},
+        {R"("1e3")", 1, true, 1, "1e3", {}},
+        {R"("-")", 0, true, 0, "-", {}},
+        {R"("nan.")", 0, true, 0, "nan.", {}},
+        {R"("99999999999")", INT_MAX, true, INT_MAX, "99999999999", INT_MAX},
+        {"[1]", 0, false, 0, "", {}},
+        {R"({"a":1})", 0, false, 0, "", {}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.json);
@@ -40,6 +44,7 @@ TEST(GLJson, EveryReaderAcceptsEveryKindOfValue) {
         EXPECT_EQ(GLJson::Val2Double(value), expected.decimal);
         EXPECT_EQ(GLJson::Val2String(value), expected.text);
         EXPECT_EQ(JsonView(value).flag(), expected.flag);
+        EXPECT_EQ(JsonView(value).number(), expected.number);
     }
 }
 

@@ -48,8 +48,15 @@ public:
     void editHeroList(JsonView heroes);
     // Takes objects with an "id". What the heroes wore becomes free.
     void delHeroList(JsonView heroes);
-    // Fills `hero` from the object and looks up its descriptions.
+    // Fills `hero` from the object and looks up its descriptions. Its place in the team ("inteam",
+    // "is_leader", "pos") stays as it was where the object holds no number for it.
     void getCardValue(JsonView object, HeroData& hero) const;
+    // Takes over the team that a leader or member answer returns, and rebuilds the battle array. Its "hero"
+    // names the whole team, so every other hero leaves it; a list of which any place cannot be read, or that
+    // has no leader, leaves the team as it was. The fight value, and for the member answer the ally's place,
+    // come from its "player_data" where that holds a number for them.
+    enum class AllyPlace { Kept, Answered };
+    void adoptLineUp(JsonView answer, AllyPlace ally = AllyPlace::Kept);
     // Rebuilds the battle array: the team in list order, the ally's place, then the free places.
     void updatePlayerFightForm();
 

@@ -1,6 +1,9 @@
 // The store's operations on heroes, their fragments and the battle array.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "GLUserData.h"
@@ -24,6 +27,60 @@ void lookUpSkillIntros(HeroProfile& hero, const Records<SkillData>& skills) {
     lookUp(hero.leader_skill_id, hero.leaderSkillIntro);
     lookUp(hero.normal_skill_id, hero.normalSkillIntro);
     lookUp(hero.passive_skill_id, hero.passiveSkillIntro);
+}
+
+// Where a hero stands in the team, from which the battle array is built. Hero data that cannot tell it, as in
+// a spoilt answer, leaves it as it was.
+struct TeamMark {
+    std::string_view key;
+    int HeroData::*field;
+};
+constexpr TeamMark kTeamMarks[] = {
+    {"inteam", &HeroData::inteam}, {"is_leader", &HeroData::is_leader}, {"pos", &HeroData::pos}};
+
+// One place of a leader or member answer, read whole or not at all.
+struct TeamPlace {
+    int id;
+    int inteam;
+    int isLeader;
+    int pos;
+};
+
+std::optional<TeamPlace> readPlace(JsonView place) {
+    const auto id = place["id"].number();
+    const auto inteam = place["inteam"].number();
+    const auto isLeader = place["is_leader"].number();
+    const auto pos = place["pos"].number();
+    if (!id || !inteam || !isLeader || !pos) return std::nullopt;
+    return TeamPlace{*id, *inteam, *isLeader, *pos};
+}
+
+// The whole team, or nothing when a place cannot be read or none is the leader, whom every team has.
+std::optional<std::vector<TeamPlace>> readTeam(JsonView places) {
+    std::vector<TeamPlace> team;
+    for (const JsonView place : places) {
+        const auto read = readPlace(place);
+        if (!read) return std::nullopt;
+        team.push_back(*read);
+    }
+    if (std::ranges::none_of(team, [](const TeamPlace& place) { return place.isLeader == 1; })) return {};
+    return team;
+}
+
+// A place that names no owned hero is passed over.
+void placeTeam(const std::vector<TeamPlace>& team, const Records<HeroData>& heroes) {
+    for (const auto& hero : heroes) {
+        hero->inteam = 0;
+        hero->pos = kNoPosition;
+        hero->is_leader = 0;
+    }
+    for (const TeamPlace& place : team) {
+        const auto hero = findById(heroes, place.id);
+        if (!hero) continue;
+        hero->inteam = place.inteam;
+        hero->is_leader = place.isLeader;
+        hero->pos = place.pos;
+    }
 }
 
 void freeWornEquipment(const HeroData& hero, const Records<EquipData>& equipment) {
@@ -84,12 +141,30 @@ void GameData::delHeroList(JsonView heroes) {
 }
 
 void GameData::getCardValue(JsonView object, HeroData& hero) const {
+    std::array<int, std::size(kTeamMarks)> marks{};
+    for (std::size_t i = 0; i < std::size(kTeamMarks); ++i) marks[i] = hero.*kTeamMarks[i].field;
     hero.read(object);
+    for (std::size_t i = 0; i < std::size(kTeamMarks); ++i) {
+        if (!object[kTeamMarks[i].key].number()) hero.*kTeamMarks[i].field = marks[i];
+    }
     // Of several catalogue rows with one id, a hero takes the last (and a fragment the first).
     for (const auto& card : baseHeroList) {
         if (card->id == hero.hero_id) hero.cardIntro = card->intro;
     }
     lookUpSkillIntros(hero, skillList);
+}
+
+void GameData::adoptLineUp(JsonView answer, AllyPlace ally) {
+    const JsonView player = answer["player_data"];
+    const auto allyPlace = player["friend_pos"].number();
+    if (allyPlace && ally == AllyPlace::Answered) playerData.friend_pos = *allyPlace;
+    if (const auto value = player["fight_val"].number()) playerData.fight_val = *value;
+    if (const auto team = readTeam(answer["hero"])) {
+        placeTeam(*team, heroList);
+    } else {
+        engine::log("the team cannot be read from the answer, and stays as it was");
+    }
+    updatePlayerFightForm();
 }
 
 void GameData::updatePlayerFightForm() {

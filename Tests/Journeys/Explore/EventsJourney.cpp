@@ -139,6 +139,39 @@ TEST_F(ExploreJourney, AFightWithAPlayerOrALesserBossLeadsBackToTheRoad) {
     EXPECT_EQ(sent("10007"), 0u);
 }
 
+TEST_F(ExploreJourney, AFightOnTheRoadThatCannotBeFoughtLeadsBackToTheSameStage) {
+    editAccount([](Account& account) { account.social.friends.clear(); });
+    enterStage({{kRoadBossEvent}, {kStageBossEvent}, {kPlayerEvent}, {kMessageEvent}});
+    takeStep();
+    fight();
+    expect("完成度: 8 %");
+
+    // After a won fight the refused one must not pass for the stage's end.
+    takeStep();
+    expect(Target("确认战斗按钮"));
+    EXPECT_FALSE(shows("返回按钮"));
+    server().refuseRequest("10005", "没有可以出战的英雄");
+    press("确认战斗按钮");
+    expect("没有可以出战的英雄");
+    press(Target("确定").exactly());
+    press("返回按钮");
+    expectView(VIEW_EXPLORE);
+    expect("完成度: 16 %");
+    EXPECT_FALSE(shows("探险完成"));
+    expectClientToMatchServer();
+
+    // Without a hero of the player's on the board, there is nothing to confirm.
+    takeStep();
+    std::erase_if(gameData.playerData.fightFormList, [](const auto& place) { return place->id > 0; });
+    press("削她");
+    press("返回按钮");
+    expect("完成度: 25 %");
+    EXPECT_EQ(sent("10005"), 2u);
+    takeStep();
+    awaitStepEnd();
+    expectClientToMatchServer();
+}
+
 TEST_F(ExploreJourney, ARefusedFriendRequestStillEndsTheStepOnce) {
     editAccount([](Account& account) { account.social.friends.clear(); });
     enterStage({{kPlayerEvent}});

@@ -1,8 +1,8 @@
 #include "SelectLeaderView.h"
 
 #include "DataRobot.h"
+#include "GameData.h"
 #include "HeroData.h"
-#include "LineUp.h"
 #include "MainFrameScene.h"
 #include "MainHeroView.h"
 #include "SelectorRow.h"
@@ -51,7 +51,7 @@ void SelectLeaderView::submitFinish(const Answer& answer) {
         canSelect = true;
         return showRefusal(answer);
     }
-    adoptLineUp(answer);
+    gameData.adoptLineUp(answer.json());
     MainFrameScene::setContentVIew(MainHeroView::create());
 }
 

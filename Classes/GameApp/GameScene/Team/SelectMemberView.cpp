@@ -7,7 +7,6 @@
 #include "GameKit.h"
 #include "Guide.h"
 #include "HubLayers.h"
-#include "LineUp.h"
 #include "MainFrameScene.h"
 #include "MainHeroView.h"
 #include "SelectorRow.h"
@@ -133,8 +132,7 @@ void SelectMemberView::submitSetMember() {
 
 void SelectMemberView::submitFinish(const Answer& answer) {
     if (!answer.ok()) return Guide::actionFailed();
-    gameData.playerData.friend_pos = answer["player_data"]["friend_pos"].integer();
-    adoptLineUp(answer);
+    gameData.adoptLineUp(answer.json(), GameData::AllyPlace::Answered);
     viewLayer.removeAllChildren();
     if (Guide::active()) return MainFrameScene::toMainViewForBegunnersGuide();
     viewLayer.add(MainHeroView::create());

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "AutoFightSwitch.h"
 #include "DataRobot.h"
 #include "FightHeroView.h"
@@ -72,6 +74,21 @@ StageFight stageFight(const BattleValues& values, const FightingFriend* ally) {
             .allyHeroId = ally ? ally->id : -1};
 }
 
+bool isRoadFight(int battleKind) {
+    return battleKind == BATTLE_KIND_EXPLORE_BOSS || battleKind == BATTLE_KIND_EXPLORE_PLAYER;
+}
+
+bool hasOwnHero(const Records<HeroForm>& board) {
+    return std::ranges::any_of(board, [](const auto& place) { return place->id > 0; });
+}
+
+// Back on the road, as after a lost fight, with what the step gave besides the fight: the merge that the
+// step's end would have made.
+void returnToRoad() {
+    MainFrameScene::updatePlayerData(JsonView(gameData.exploreEventJson)["player_data"], true);
+    MainFrameScene::tosearch();
+}
+
 // The screen that the back button builds anew; the other kinds come from the ally choice, which still exists.
 std::optional<int> entryScreenOf(int battleKind) {
     switch (battleKind) {
@@ -122,9 +139,9 @@ void SureFormationView::addFrame() {
     loadSheet("res.bag");
     loadSheet("res.team");
     MainFrameScene::setbelowMenuVisible(false);
-    // A fight on the road cannot be declined.
-    leftButton->setVisible(values_.battleKind != BATTLE_KIND_EXPLORE_BOSS &&
-                           values_.battleKind != BATTLE_KIND_EXPLORE_PLAYER);
+    // A fight on the road cannot be declined, unless there is nobody to send.
+    leftButton->setVisible(!isRoadFight(values_.battleKind) ||
+                           !hasOwnHero(gameData.playerData.fightFormList));
     add(picture("大底框附加底.png"), kFootAt, 1);
 }
 
@@ -164,6 +181,10 @@ void SureFormationView::showtroopslayer() {
 }
 
 void SureFormationView::returnSel() {
+    if (isRoadFight(values_.battleKind)) {
+        GetOut();
+        return returnToRoad();
+    }
     GameKit::playGameBackground();
     if (const auto entryScreen = entryScreenOf(values_.battleKind)) {
         viewLayer.add(Routes::create(*entryScreen));
@@ -199,6 +220,8 @@ void SureFormationView::ConfirmBattleFin(const Answer& reply) {
         return;
     }
     Guide::actionFailed();
+    // The player may try again, but is not held here: a fight on the road may now be left too.
+    leftButton->setVisible(true);
     if (answer.code() == REPLY_CODE_NO_WAR_WILL) return MainFrameScene::nonefightval();
     MessageBox::ConMsg("", answer.msg());
 }

@@ -19,8 +19,9 @@ class GLSprite;
 
 class SureFormationView : public GlobalView {
 public:
-    // The finished board; the battle receives `values` as they are. The board hides the hub's bottom bar, and
-    // has no back button for BATTLE_KIND_EXPLORE_BOSS and BATTLE_KIND_EXPLORE_PLAYER.
+    // The finished board; the battle receives `values` as they are. The board hides the hub's bottom bar. A
+    // fight on the road (BATTLE_KIND_EXPLORE_BOSS, BATTLE_KIND_EXPLORE_PLAYER) has no back button until its
+    // request is refused, or when no hero of the player's is on the board; then back leads to the road.
     static Ref<SureFormationView> create(const BattleValues& values, Ref<FightingFriend> ally = nullptr);
 
     SureFormationView(const BattleValues& values, Ref<FightingFriend> lentHero);
