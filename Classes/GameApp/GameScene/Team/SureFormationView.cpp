@@ -82,10 +82,9 @@ bool hasOwnHero(const Records<HeroForm>& board) {
     return std::ranges::any_of(board, [](const auto& place) { return place->id > 0; });
 }
 
-// Back on the road, as after a lost fight, with what the step gave besides the fight: the merge that the
-// step's end would have made.
+// Back on the road, as after a lost fight. What the step gave besides the fight was merged on the way here;
+// merging it again could put back values that a later answer has moved on.
 void returnToRoad() {
-    MainFrameScene::updatePlayerData(JsonView(gameData.exploreEventJson)["player_data"], true);
     MainFrameScene::tosearch();
 }
 
