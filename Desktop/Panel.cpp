@@ -29,8 +29,9 @@ void Panel::show() {
 }
 
 void Panel::dismiss() {
-    // The frame that is under way may hold on to the keeper, whose timer would then put the panel back.
-    if (keeper_) keeper_->onExit();
+    // The frame that is running holds the keeper to its end, so its timer would still fire and put the panel
+    // back into the scene.
+    if (keeper_) keeper_->unscheduleAll();
     keeper_.reset();
     removeFromParent();
 }

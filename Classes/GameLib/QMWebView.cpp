@@ -3,10 +3,15 @@
 #include "engine/Http.h"
 #include "engine/Log.h"
 
+#include <utility>
+
 namespace vaskor {
 namespace {
 
 namespace java = engine::java;
+
+/// Counts the pages shown, so that the latest is known. It only grows, so it needs no reset between games.
+std::uint64_t showings = 0;
 
 java::Object activity() {
     const auto result = java::callStatic({kJNIPakageName, "getJavaActivity", "()Ljava/lang/Object;"});
@@ -21,18 +26,24 @@ void callOrLog(const java::Object& target, const char* name, const char* signatu
 
 }  // namespace
 
-void QMWebView::showWebView(const std::string& address, const WebViewRect& rect) const {
+QMWebView::~QMWebView() {
+    removeWebView();
+}
+
+void QMWebView::showWebView(const std::string& address, const WebViewRect& rect) {
     // The address comes from the server, and other schemes would reach local files or run scripts.
     if (!engine::http::isWebAddress(address)) return engine::log("web view: not an http or https address");
     const java::Object target = activity();
     if (!target) return;
+    showing_ = ++showings;
     callOrLog(target, "displayWebView", "(IIII)V",
               {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
                static_cast<int>(rect.height)});
     callOrLog(target, "updateURL", "(Ljava/lang/String;)V", {address});
 }
 
-void QMWebView::removeWebView() const {
+void QMWebView::removeWebView() {
+    if (showing_ == 0 || std::exchange(showing_, 0) != showings) return;
     java::call(activity(), {kJNIPakageName, "removeWebView", "()V"});
 }
 

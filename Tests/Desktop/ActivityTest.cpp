@@ -79,15 +79,24 @@ TEST_F(ActivityTest, WebViewCoversItsRectangleUntilRemovedWhateverTheScene) {
     EXPECT_FALSE(shows("example.test"));
 }
 
-// A screen may leave, and take its page with it, in an action; the panel must not come back in the frame's
-// timers that follow.
-TEST_F(ActivityTest, AWebViewRemovedInAnActionStaysRemoved) {
-    QMWebView page;
-    page.showWebView("http://example.test/help", GLSys::getWebViewPoint(580, 540, 45));
-    step();
-    scene().run(act::call([&page] { page.removeWebView(); }));
-    step(2);
-    EXPECT_FALSE(shows("example.test"));
+// A screen may leave in a timer or an action of the game, and the frame then still holds the panel's own
+// timer.
+TEST_F(ActivityTest, AWebViewRemovedWhileTheFrameRunsStaysRemoved) {
+    constexpr float kDelay = 0.1f;
+    using Remover = std::function<void()>;
+    const std::function<void(Node&, Remover)> ways[] = {
+        [](Node& game, Remover remove) { game.scheduleOnce("leave", kDelay, std::move(remove)); },
+        [](Node& game, Remover remove) { game.after(kDelay, std::move(remove)); },
+    };
+    for (const auto& way : ways) {
+        director().replaceScene(make<Scene>());
+        step();
+        QMWebView page;
+        way(*scene().add(make<Node>()), [&] { page.removeWebView(); });
+        page.showWebView("http://example.test/help", GLSys::getWebViewPoint(580, 540, 45));
+        wait(2 * kDelay);
+        EXPECT_FALSE(shows("example.test")) << "way " << &way - ways;
+    }
 }
 
 TEST_F(ActivityTest, ThePaymentPageReturnsWhateverItsOutcome) {

@@ -48,8 +48,8 @@ protected:
         });
     }
 
-    QMWebView view;
     std::vector<std::string> calls;
+    QMWebView view;
 };
 
 TEST_F(WebPage, ItsBoxIsCentredAndScaledByTheScreensWidth) {
@@ -69,6 +69,21 @@ TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlaced) {
     EXPECT_THAT(calls, ElementsAre("displayWebView 1 -2 30 40", "updateURL HTTPS://example.com/公告",
                                    "removeWebView", "updateURL http://example.com/"));
     EXPECT_THAT(logged.lines, Contains("jni:displayWebView 函数不存在"));
+}
+
+// A screen that replaces another is built before the other leaves.
+TEST_F(WebPage, IsRemovedOnlyByTheHandleThatShowedItLast) {
+    view.removeWebView();
+    {
+        QMWebView next;
+        next.showWebView("http://example.com/next", {});
+        view.removeWebView();
+        calls.emplace_back("--");
+    }
+    view.showWebView("file:///etc/passwd", {});
+    view.removeWebView();
+    EXPECT_THAT(calls, ElementsAre("displayWebView 0 0 0 0", "updateURL http://example.com/next", "--",
+                                   "removeWebView"));
 }
 
 TEST_F(WebPage, OnlyHttpAndHttpsAreShown) {

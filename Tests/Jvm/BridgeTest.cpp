@@ -54,7 +54,7 @@ TEST_F(Jvm, GettersGiveUtf8AndSurviveNullMissingAndThrowingMethods) {
 }
 
 TEST_F(Jvm, ArgumentsOfEveryKindArrive) {
-    const QMWebView view;
+    QMWebView view;
     view.showWebView("http://example.com/公告", {90, 415, 540, 450});
     EXPECT_EQ(shown(), "90,415 540x450 http://example.com/公告");
     view.removeWebView();

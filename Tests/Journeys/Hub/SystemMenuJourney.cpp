@@ -1,5 +1,7 @@
 // The system menu, its screens, and the screens of its family that no button leads to.
 #include "GLUserData.h"
+#include "GameNative.h"
+#include "GlobalView.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
 #include "PagedListView.h"
@@ -34,6 +36,13 @@ protected:
         expect(text, 0);
         EXPECT_FALSE(shows("输入条"));
         press("确定");
+    }
+
+    /// The page in the activity's web view, and whether its panel is over the game; empty for none.
+    void expectPage(const std::string& address, driver::Caller caller = {}) {
+        const testing::ScopedTrace trace(caller.file, caller.line, "");
+        EXPECT_EQ(activity().webPage(), address);
+        EXPECT_EQ(shows(Target("网页").exactly()), !address.empty());
     }
 
     void append(std::size_t box, const std::string& text) {
@@ -92,6 +101,47 @@ TEST_F(SystemMenuJourney, TheRowsLeadToTheirScreensAndNoPageOutlivesItsScreen) {
     }
     press("返回按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+}
+
+// The activity has one web view, over the whole game: it goes with the screen that showed it, however that
+// screen goes, and only with it.
+TEST_F(SystemMenuJourney, APageGoesWithItsScreenHoweverTheScreenGoes) {
+    loginAs();
+    const std::string help = server().url() + "www/help.php";
+    const std::string guide = "https://example.com/guide";
+    settings::set("guidePage", guide);
+
+    // A payment's return replaces the screen from a timer.
+    open(VIEW_SYSTEM);
+    choose("系统-帮助");
+    expectPage(help);
+    native::nativeCheckPayOrder();
+    wait(1.2);
+    EXPECT_THAT(views(), ElementsAre(VIEW_RECHARGE));
+    expectPage("");
+
+    // Built, but never shown.
+    Routes::create(VIEW_HELP);
+    step();
+    expectPage("");
+
+    // Replaced in the frame in which it came, by another screen and by another page's screen.
+    MainFrameScene::setContentVIew(Routes::create(VIEW_HELP));
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    step();
+    expectPage("");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_FAQ));
+    MainFrameScene::setContentVIew(Routes::create(VIEW_HELP));
+    step();
+    expectPage(help);
+
+    // Replaced by another page's screen, which comes before the first one leaves.
+    std::static_pointer_cast<GlobalView>(view(VIEW_HELP))->goTo(VIEW_STRATEGY);
+    step();
+    EXPECT_THAT(views(), ElementsAre(VIEW_STRATEGY));
+    expectPage(guide);
+    press("返回按钮");
+    expectPage("");
 }
 
 TEST_F(SystemMenuJourney, BindingStoresTheAccountOnlyOnceTheServerAgrees) {

@@ -4,6 +4,7 @@
 #include "GameKit.h"
 #include "GameNative.h"
 #include "Journey.h"
+#include "NoticeBoardView.h"
 #include "SignIn.h"
 
 namespace vaskor {
@@ -130,6 +131,11 @@ TEST_F(LoginJourney, TheNoticeBoardCoversTheLoginFaceUntilItIsClosed) {
     wait(1);
     EXPECT_FALSE(shows("公告框"));
     EXPECT_EQ(count("进入游戏按钮"), 1u);
+
+    // A board that never comes into the scene shows nothing.
+    NoticeBoardView::create();
+    step();
+    EXPECT_EQ(activity().webPage(), "");
 }
 
 TEST_F(LoginJourney, AnExpiredLoginLeadsThroughTheStartUpIntoASecondHub) {

@@ -20,7 +20,12 @@ std::string guidePage() {
 
 void SystemPageView::showWebPage(const std::string& title, const std::string& address) {
     createInfo(title, backTo(VIEW_SYSTEM));
-    webView.showWebView(address, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
+    address_ = address;
+}
+
+void SystemPageView::onEnter() {
+    GlobalView::onEnter();
+    webView.showWebView(address_, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
 }
 
 void SystemPageView::onExit() {

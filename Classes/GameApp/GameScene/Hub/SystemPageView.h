@@ -12,12 +12,15 @@ namespace vaskor {
 
 class SystemPageView : public GlobalView {
 public:
+    // The page is up exactly while the screen is in the scene, however it comes to leave.
+    void onEnter() override;
     void onExit() override;
 
 protected:
     void showWebPage(const std::string& title, const std::string& address);
 
 private:
+    std::string address_;
     QMWebView webView;
 };
 

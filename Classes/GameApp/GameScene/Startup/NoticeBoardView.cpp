@@ -25,12 +25,16 @@ void NoticeBoardView::init() {
     modal->add(picture("公告框.png"), kScreenCentre);
     modal->addSubMenu(4)->add(captionButton(kGreenButton, "确定", {this, &NoticeBoardView::returnSel}),
                               kOkButtonAt);
-    webView.showWebView(gameData.noticeUrl, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, 0));
 }
 
 void NoticeBoardView::returnSel() {
     GameKit::playClickSound();
     removeFromParent();
+}
+
+void NoticeBoardView::onEnter() {
+    Layer::onEnter();
+    webView.showWebView(gameData.noticeUrl, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, 0));
 }
 
 void NoticeBoardView::onExit() {

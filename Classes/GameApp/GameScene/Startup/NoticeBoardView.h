@@ -10,6 +10,8 @@ class NoticeBoardView : public Layer {
 public:
     static Ref<NoticeBoardView> create();
 
+    // The page is up exactly while the board is in the scene, however it comes to leave.
+    void onEnter() override;
     void onExit() override;
 
 private:
