@@ -47,8 +47,9 @@ TEST_F(ActivityHubJourney, TheServersListDecidesTheTabsAndTheFirstContent) {
         const char* content;
         std::size_t tabs;
     } cases[] = {
-        {{"连续登陆", "VIP"}, "连续登陆2天", 2},
-        {{"连续登录"}, "连续登陆2天", 1},
+        // The strip spells the consecutive logins one way, the first entry the other.
+        {{"连续登陆", "VIP"}, "你现在是", 2},
+        {{"连续登录"}, "连续登陆2天", 0},
         {{"累计登陆", "未知", "幸运抽奖"}, "累计登陆3天", 1},
         {{"未知", "幸运抽奖"}, "你现在是", 1},
         {{}, "你现在是", 0},
@@ -68,11 +69,18 @@ TEST_F(ActivityHubJourney, ComingBackShowsTheStoredTab) {
     // The strip stands at its right end, where the eighth of eleven tabs is the third.
     EXPECT_EQ(expect("首充奖励2.png").middle.x, 46 + 747.5 - 550);
 
-    for (const auto& [id, content] : {std::pair{ACTIVITY_LEVEL_REWARDS, "到达5级奖励"}, {114, "你现在是"}}) {
+    // The way back builds only the tabs that lead to the recharge screen; a tap builds another one.
+    for (const int id : {ACTIVITY_LEVEL_REWARDS, 114}) {
         gameData.riskViewId = id;
         MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
-        expect(content);
+        wait(1);
+        EXPECT_FALSE(shows("title.png")) << id;
+        EXPECT_EQ(count("冲击活动2.png"), id == ACTIVITY_LEVEL_REWARDS ? 1u : 0u) << id;
     }
+    gameData.riskViewId = ACTIVITY_LEVEL_REWARDS;
+    MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
+    pressTab("冲击活动");
+    expect("到达5级奖励");
 }
 
 TEST_F(ActivityHubJourney, VipShowsTheOwnLevelAndAnyOtherOnRequest) {

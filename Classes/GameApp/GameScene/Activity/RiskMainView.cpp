@@ -33,30 +33,41 @@ Ref<Node> build() {
     return View::create();
 }
 
+// The server's list names a tab in two places: in the strip, and as the first entry, which chooses the
+// content that the hub opens with. The consecutive logins are spelt differently in the two.
 struct Tab {
     int id;
-    std::string_view name;    // in the server's list
-    std::string_view button;  // the stem of the strip's pictures; empty for a tab that is not in the strip
+    std::string_view stripName;  // empty for a tab that is not in the strip
+    std::string_view firstName;
+    std::string_view button;  // the stem of the strip's pictures
     std::string_view title;
     Ref<Node> (*create)();
 };
 
 constexpr Tab kTabs[] = {
-    {ACTIVITY_VIP, "VIP", "VIP专区", "活动VIP专区", build<RiskVipView>},
-    {ACTIVITY_LEVEL_REWARDS, "冲级活动", "冲击活动", "冲级活动", build<RiskUpgradeActivateView>},
-    // Servers spell this one both ways.
-    {ACTIVITY_LOGIN_STREAK, "连续登陆", "连续登录", "连续登录", build<RiskLoginAgainView>},
-    {ACTIVITY_LOGIN_STREAK, "连续登录", "连续登录", "连续登录", build<RiskLoginAgainView>},
-    {ACTIVITY_LOGIN_TOTAL, "累计登陆", "", "累计登录", build<RiskLoginCountView>},
-    {ACTIVITY_LUCKY_DRAW, "幸运抽奖", "幸运抽奖", "幸运抽奖", build<RiskLuckyLotteryView>},
-    {ACTIVITY_WORSHIP_STAMINA, "体力恢复", "参拜体力诸神", "参拜体力诸神", build<RiskSeeTiliGodView>},
-    {ACTIVITY_WORSHIP_WAR_WILL, "战意恢复", "参拜战斗圣佛", "参拜战斗圣佛", build<RiskSeePkGodView>},
-    {ACTIVITY_INVITATION, "邀请有礼", "邀请有礼", "邀请有礼", build<RiskInvitationView>},
-    {ACTIVITY_FIRST_RECHARGE, "首充奖励", "首充奖励", "首充奖励", build<RiskFirstCharge>},
-    {ACTIVITY_GIFT_BAG, "活动礼包", "活动礼包", "活动礼包", build<RiskActivitiesGiftBag>},
-    {ACTIVITY_GIFT_CODE, "领取礼包", "领取礼包", "领取礼包", build<RiskActivitiesGiftBagGet>},
-    {ACTIVITY_LUCKY_WHEEL, "幸运转盘", "幸运转盘", "幸运转盘", build<RiskTurnTable>},
+    {ACTIVITY_VIP, "VIP", "VIP", "VIP专区", "活动VIP专区", build<RiskVipView>},
+    {ACTIVITY_LEVEL_REWARDS, "冲级活动", "冲级活动", "冲击活动", "冲级活动", build<RiskUpgradeActivateView>},
+    {ACTIVITY_LOGIN_STREAK, "连续登陆", "连续登录", "连续登录", "连续登录", build<RiskLoginAgainView>},
+    {ACTIVITY_LOGIN_TOTAL, "", "累计登陆", "", "累计登录", build<RiskLoginCountView>},
+    {ACTIVITY_LUCKY_DRAW, "幸运抽奖", "幸运抽奖", "幸运抽奖", "幸运抽奖", build<RiskLuckyLotteryView>},
+    {ACTIVITY_WORSHIP_STAMINA, "体力恢复", "体力恢复", "参拜体力诸神", "参拜体力诸神",
+     build<RiskSeeTiliGodView>},
+    {ACTIVITY_WORSHIP_WAR_WILL, "战意恢复", "战意恢复", "参拜战斗圣佛", "参拜战斗圣佛",
+     build<RiskSeePkGodView>},
+    {ACTIVITY_INVITATION, "邀请有礼", "邀请有礼", "邀请有礼", "邀请有礼", build<RiskInvitationView>},
+    {ACTIVITY_FIRST_RECHARGE, "首充奖励", "首充奖励", "首充奖励", "首充奖励", build<RiskFirstCharge>},
+    {ACTIVITY_GIFT_BAG, "活动礼包", "活动礼包", "活动礼包", "活动礼包", build<RiskActivitiesGiftBag>},
+    {ACTIVITY_GIFT_CODE, "领取礼包", "领取礼包", "领取礼包", "领取礼包", build<RiskActivitiesGiftBagGet>},
+    {ACTIVITY_LUCKY_WHEEL, "幸运转盘", "幸运转盘", "幸运转盘", "幸运转盘", build<RiskTurnTable>},
 };
+
+// The tabs that open the recharge screen, and so the only ones that its way back builds again.
+constexpr int kRechargeTabs[] = {ACTIVITY_VIP,
+                                 ACTIVITY_LUCKY_DRAW,
+                                 ACTIVITY_WORSHIP_STAMINA,
+                                 ACTIVITY_WORSHIP_WAR_WILL,
+                                 ACTIVITY_FIRST_RECHARGE,
+                                 ACTIVITY_LUCKY_WHEEL};
 
 template <class Key>
 const Tab* findTab(Key Tab::*field, std::type_identity_t<Key> key) {
@@ -102,8 +113,8 @@ void RiskMainView::addStrip() {
 
     const auto row = make<Layer>();
     for (const auto& activity : gameData.sysData.activity) {
-        const Tab* tab = findTab(&Tab::name, activity->name);
-        if (!tab || tab->button.empty()) continue;
+        const Tab* tab = findTab(&Tab::stripName, activity->name);
+        if (!tab || tab->stripName.empty()) continue;
         const auto normal = fmt::format("活动选择-{}1.png", tab->button);
         const auto chosen = fmt::format("活动选择-{}2.png", tab->button);
         const Point at = kFirstTabAt + Point{kTabPitch * tabButtons_.size(), 0};
@@ -118,16 +129,17 @@ void RiskMainView::addStrip() {
 
 void RiskMainView::originalView() {
     const auto& activities = gameData.sysData.activity;
-    const Tab* first = activities.empty() ? nullptr : findTab(&Tab::name, activities.front()->name);
+    const Tab* first = activities.empty() ? nullptr : findTab(&Tab::firstName, activities.front()->name);
     select(first ? first->id : ACTIVITY_VIP);
 }
 
+// The current content id stays as it was, so a tap on the highlighted tab builds it once more.
 void RiskMainView::returnViewSel() {
     const int id = gameData.riskViewId;
-    if (!findTab(&Tab::id, id)) return originalView();
     highlight(id);
     scrollToTab(id);
-    buildContent(id);
+    content_->removeAllChildren();
+    if (std::ranges::find(kRechargeTabs, id) != std::end(kRechargeTabs)) buildContent(id);
 }
 
 void RiskMainView::MenuSel(Node& tab) {

@@ -24,7 +24,8 @@ public:
 
     // Opens the first activity of the server's list.
     void originalView();
-    // Opens the tab `riskViewId` again and scrolls the strip to it.
+    // The way back from the recharge screen: highlights the tab `riskViewId`, scrolls the strip to it and
+    // builds it again when it is one of the tabs that lead there.
     void returnViewSel();
     void setConentView(int id);
     void MenuSel(Node& tab);
