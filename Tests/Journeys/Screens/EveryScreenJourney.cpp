@@ -48,6 +48,9 @@ std::vector<ScreenCase> everyScreen() {
     cases.push_back({"WorldBoss", 0, [] { return Routes::createWorldBoss(); }});
     cases.push_back({"RechargeBackToTheBag", VIEW_RECHARGE, [] { return Routes::createRecharge(VIEW_BAG); }});
     cases.push_back({"ActivityHub", VIEW_ACTIVITIES, [] { return Routes::createActivityHub(); }});
+    // The activity hub leaves after the next screen has loaded its sheets, which must stay.
+    cases.push_back({"StonesAfterTheActivityHub", VIEW_STONE_GIVE,
+                     [] { return Routes::create(VIEW_STONE_GIVE); }, VIEW_ACTIVITIES});
     return cases;
 }
 

@@ -100,7 +100,8 @@ bool RiskMainView::GetIn() {
 }
 
 void RiskMainView::onExit() {
-    // The next screen is built by now: it has dropped the other feature sheets and still needs its own.
+    // The next screen is built by now: it has dropped the other feature sheets and still needs its own, which
+    // its rows and later parts are cut from. So only this screen's sheet goes.
     GLRes::unloadAllTexture();
     GLRes::unloadPlist("res.activity.rzp", "res.activity.plist", "res.activity.png");
     GlobalView::onExit();
