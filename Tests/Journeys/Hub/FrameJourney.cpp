@@ -1,4 +1,5 @@
 // The hub's frame: tabs, header, level-up screen and the activity page.
+#include "BossListView.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
@@ -51,6 +52,28 @@ TEST_F(FrameJourney, TheCurrentTabOnlyRebuildsAMissingScreen) {
     viewLayer.add(make<Node>());
     press("队伍按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_TEAM));
+}
+
+TEST_F(FrameJourney, ANewScreenTakesTheTeamBossScreensOffTheHub) {
+    loginAs();
+    MainFrameScene::setContentVIew(BossListView::create());
+    press(Target("_icon.png").within({54, 300, 538, 200}));
+    expect("逃走时间");
+    tap(97, 351);
+    expect("已选择英雄");
+    // A hero's detail from the choice gives the system button back on closing.
+    wait(1);
+    tap(100, 645);
+    press("返回");
+    expect("已选择英雄");
+
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
+    step(2);
+    EXPECT_FALSE(shows("已选择英雄") || shows("逃走时间"));
+    for (const int viewId : {VIEW_TEAM_BOSS_READY, VIEW_TEAM_BOSS_HEROES}) {
+        EXPECT_FALSE(_MainFrameView.childByTag(viewId)) << viewId;
+    }
 }
 
 TEST_F(FrameJourney, TheHeaderFollowsAMergeThatAsksForIt) {
