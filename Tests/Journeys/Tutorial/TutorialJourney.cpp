@@ -8,6 +8,7 @@
 #include "GLUserData.h"
 #include "GameData.h"
 #include "GuideKit.h"
+#include "HeroUpgradeView.h"
 #include "HubLayers.h"
 #include "Journey.h"
 #include "Routes.h"
@@ -335,6 +336,20 @@ TEST_F(TutorialJourney, KnownAlliesAndASecondFoodDoNotDerailIt) {
     spare->id = 77;
     spare->inteam = 0;
     gameData.heroList.insert(gameData.heroList.begin() + 1, spare);
+    playUpTo(42);
+    // The copy shows the hero whom its tap feeds.
+    expect(kFinger);
+    const auto feeding = _MainFrameView.childByTag<HeroUpgradeView>(VIEW_HERO_UPGRADE);
+    ASSERT_TRUE(feeding);
+    const std::string fed = GameData::getCardIconFilename(feeding->foods.front()->filesign);
+    const std::string spareIcon =
+        GameData::getCardIconFilename(gameData.getHeroListNoInteam().front()->filesign);
+    ASSERT_NE(fed, spareIcon);
+    const auto copied = [](const char* name) {
+        return std::ranges::count_if(driver::Screen().all(Target(name)), isCopied);
+    };
+    EXPECT_EQ(copied(fed.c_str()), 1);
+    EXPECT_EQ(copied(spareIcon.c_str()), 0);
     finish();
 }
 
