@@ -154,6 +154,8 @@ TEST_F(ExploreJourney, AFightOnTheRoadThatCannotBeFoughtLeadsBackToTheSameStage)
     press("确认战斗按钮");
     expect("没有可以出战的英雄");
     press(Target("确定").exactly());
+    expect("返回按钮");
+    snap("road-board-refused");
     press("返回按钮");
     expectView(VIEW_EXPLORE);
     expect("完成度: 16 %");
