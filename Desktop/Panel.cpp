@@ -9,19 +9,27 @@ using namespace engine;
 
 namespace {
 
-constexpr int kAboveTheGame = std::numeric_limits<int>::max();
-constexpr int kBeforeTheGame = std::numeric_limits<int>::min();
+constexpr int kAboveTheGame = std::numeric_limits<int>::max() - 1;
+constexpr int kBeforeTheGame = std::numeric_limits<int>::min() + 1;
+
+/// A higher rank is drawn above and asked first.
+int zOf(Panel::Rank rank) {
+    return kAboveTheGame + static_cast<int>(rank);
+}
+int touchPriorityOf(Panel::Rank rank) {
+    return kBeforeTheGame - static_cast<int>(rank);
+}
 constexpr float kCaptionSize = 28;
 
 }  // namespace
 
-Panel::Panel(const Rect& area) {
+Panel::Panel(const Rect& area, Rank rank) : rank_(rank) {
     Node::setPosition(area.origin);
     Node::setSize(area.size);
 }
 
 void Panel::show() {
-    listenForTouches(kBeforeTheGame, Swallow::Yes);
+    listenForTouches(touchPriorityOf(rank_), Swallow::Yes);
     keeper_ = make<Node>();
     keeper_->onEnter();
     keeper_->schedule("follow the scene", 0, [this] { joinRunningScene(); });
@@ -38,7 +46,7 @@ void Panel::dismiss() {
 
 void Panel::joinRunningScene() {
     const Ref<Scene>& scene = director().runningScene();
-    if (scene && parent() != scene.get()) scene->add(ref(), {.z = kAboveTheGame});
+    if (scene && parent() != scene.get()) scene->add(ref(), {.z = zOf(rank_)});
 }
 
 bool Panel::handleTouchBegan(const Touch& touch) {

@@ -12,8 +12,13 @@ namespace desktop {
 
 class Panel : public engine::Node {
 public:
+    /// Where a panel lies among the others. The web view is part of the game's own screen, and the payment
+    /// page a screen of its own that covers it, so a page shown later never hides a payment or takes its
+    /// taps.
+    enum class Rank { InTheGame, OverTheGame };
+
     /// Touches inside `area` never reach the game.
-    explicit Panel(const engine::Rect& area);
+    Panel(const engine::Rect& area, Rank rank);
 
     void show();
     void dismiss();
@@ -45,6 +50,7 @@ private:
 
     void joinRunningScene();
 
+    Rank rank_;
     std::vector<HotSpot> hotSpots_;
     /// Runs outside any scene, so that its timer outlives the scene that the panel is in.
     engine::Ref<engine::Node> keeper_;

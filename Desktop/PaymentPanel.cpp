@@ -23,7 +23,7 @@ constexpr Color kShade{0, 0, 0, 160};
 }  // namespace
 
 PaymentPanel::PaymentPanel(const Order& order, std::function<void()> pay, std::function<void()> cancel)
-    : Panel(kScreen) {
+    : Panel(kScreen, Rank::OverTheGame) {
     addBox(kScreen, kShade);
     addBox(kSheet, kPaper);
     addBox(kTitleBar, kInk);

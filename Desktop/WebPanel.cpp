@@ -13,7 +13,7 @@ constexpr float kMargin = 24;
 
 }  // namespace
 
-WebPanel::WebPanel(const Rect& area, Opener open) : Panel(area) {
+WebPanel::WebPanel(const Rect& area, Opener open) : Panel(area, Rank::InTheGame) {
     const Rect whole({}, area.size);
     addBox(whole, kPaper);
     addText("网页", whole.centre() + kTitleOffset, 32, kInk);

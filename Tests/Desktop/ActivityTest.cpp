@@ -124,6 +124,21 @@ TEST_F(ActivityTest, ThePaymentPageReturnsWhateverItsOutcome) {
     EXPECT_FALSE(shows("支付"));
 }
 
+// The payment page covers the game's own screen, and a web page that the game shows later belongs to it, as
+// on a phone: otherwise each would block the other's buttons.
+TEST_F(ActivityTest, APaymentStaysAboveAWebPageShownAfterIt) {
+    pay(server().url() + "pay");
+    expect("取消支付");
+    QMWebView page;
+    page.showWebView("http://example.test/notices", GLSys::getWebViewPoint(580, 540, 45));
+    step(2);
+    snap("payment-over-web-panel");
+    press("取消支付");
+    EXPECT_THAT(heard, ElementsAre("returned"));
+    EXPECT_FALSE(shows("支付"));
+    EXPECT_TRUE(shows("example.test"));
+}
+
 TEST(BrowserTest, RefusesAnythingButWebAddresses) {
     for (const char* url : {"file:///etc/passwd", "--help", "/bin/sh", "javascript:alert(1)", ""}) {
         EXPECT_FALSE(desktop::openInBrowser(url)) << url;
