@@ -104,6 +104,7 @@ void Monkey::play(int actions) {
         const int end = std::min(actions, actions_ + kActionsPerRound);
         while (actions_ < end) {
             act();
+            noteSpoiltAnswers();
             tendHeldAnswers();
         }
         // Nothing else draws.
@@ -132,18 +133,22 @@ Survey Monkey::look() {
 
 void Monkey::record(const std::string& action) {
     alarm(kHangSeconds);
-    const auto note = [this](const std::string& line) {
-        if (journal_.size() == kJournalLength) journal_.pop_front();
-        journal_.push_back(fmt::format("{} [{}] {}", actions_, fmt::join(viewsSeenLast_, " "), line));
-    };
-    // They came about during the action before.
-    if (spoiler_) {
-        for (const std::string& spoilt : spoiler_->takeNews()) {
-            note("   (spoilt " + spoilt + ")");
-            spoilt_.push_back(fmt::format("{}: {}", actions_, spoilt));
-        }
-    }
+    noteSpoiltAnswers();
     note(action);
+}
+
+void Monkey::note(const std::string& line) {
+    if (journal_.size() == kJournalLength) journal_.pop_front();
+    journal_.push_back(fmt::format("{} [{}] {}", actions_, fmt::join(viewsSeenLast_, " "), line));
+}
+
+// They were spoilt since the last note, during the latest action or the steps after it.
+void Monkey::noteSpoiltAnswers() {
+    if (!spoiler_) return;
+    for (const std::string& spoilt : spoiler_->takeNews()) {
+        note("   (spoilt " + spoilt + ")");
+        spoilt_.push_back(fmt::format("{}: {}", actions_, spoilt));
+    }
 }
 
 // Playing

@@ -56,6 +56,8 @@ protected:
 
 private:
     void act();
+    void note(const std::string& line);
+    void noteSpoiltAnswers();
     void useControl();
     void holdControl();
     void use(const Control& control);

@@ -18,7 +18,7 @@ void printLastActions() {
     if (playing) {
         fmt::print(stderr, "last actions:\n  {}\n", fmt::join(playing->journal(), "\n  "));
         if (!playing->spoiltAnswers().empty())
-            fmt::print(stderr, "spoilt answers, after actions:\n  {}\n",
+            fmt::print(stderr, "spoilt answers, by action:\n  {}\n",
                        fmt::join(playing->spoiltAnswers(), "\n  "));
     }
     fmt::print(stderr, "FAILED; to repeat: vaskor-monkey --user {} --seed {} --actions {}{}\n", options.user,
