@@ -214,6 +214,10 @@ void Server::answerNormally() {
     parts_->wiretap.forgetPlans();
 }
 
+void Server::watchRequests(std::function<void(const ReceivedRequest&)> watcher) {
+    parts_->wiretap.watch(std::move(watcher));
+}
+
 std::vector<ReceivedRequest> Server::requests(const std::string& name) const {
     return parts_->wiretap.received(name);
 }

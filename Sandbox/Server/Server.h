@@ -77,8 +77,11 @@ public:
     void releaseAnswers();
     /// How many answers wait for `releaseAnswers` now.
     int heldAnswers() const;
-    /// Forgets all interference that has not happened yet.
+    /// Forgets all interference that has not happened yet; a watcher stays.
     void answerNormally();
+    /// Calls `watcher` on the server's thread with each request as it arrives, before the interference
+    /// planned for it is looked up, so that it may plan some for this very request. An empty one stops.
+    void watchRequests(std::function<void(const ReceivedRequest&)> watcher);
 
     /// The latest requests of this name, oldest first; with no name, of every name.
     std::vector<ReceivedRequest> requests(const std::string& name = {}) const;

@@ -19,11 +19,23 @@ void Wiretap::forgetPlans() {
     plans_.clear();
 }
 
-Interference Wiretap::receive(const ReceivedRequest& request) {
+void Wiretap::watch(std::function<void(const ReceivedRequest&)> watcher) {
     const std::scoped_lock lock(mutex_);
-    received_.push_back(request);
-    if (received_.size() > kRememberedRequests) received_.pop_front();
+    watcher_ = std::move(watcher);
+}
 
+Interference Wiretap::receive(const ReceivedRequest& request) {
+    std::function<void(const ReceivedRequest&)> watcher;
+    {
+        const std::scoped_lock lock(mutex_);
+        received_.push_back(request);
+        if (received_.size() > kRememberedRequests) received_.pop_front();
+        watcher = watcher_;
+    }
+    // The watcher may plan for this very request, through the server, which takes the lock.
+    if (watcher) watcher(request);
+
+    const std::scoped_lock lock(mutex_);
     const auto plan = std::ranges::find(plans_, request.name, &Plan::name);
     if (plan == plans_.end()) return {};
     Interference interference = plan->interference;

@@ -24,6 +24,7 @@ class Wiretap {
 public:
     void plan(const std::string& name, Interference interference, int times);
     void forgetPlans();
+    void watch(std::function<void(const ReceivedRequest&)> watcher);
 
     /// Notes the request, and returns what is planned for it: usually nothing.
     Interference receive(const ReceivedRequest& request);
@@ -46,6 +47,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Plan> plans_;
+    std::function<void(const ReceivedRequest&)> watcher_;
     std::deque<ReceivedRequest> received_;
     int held_ = 0;
     int releases_ = 0;

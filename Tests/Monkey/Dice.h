@@ -17,6 +17,7 @@ public:
         return low + (high - low) * static_cast<float>(generator_() >> 8) / (1 << 24);
     }
     bool chance(float probability) { return between(0, 1) < probability; }
+    std::uint32_t number() { return generator_(); }
     const auto& oneOf(const auto& choices) { return choices[generator_() % std::size(choices)]; }
 
     /// An index, each as likely as its weight. There must be one.

@@ -38,6 +38,7 @@ constexpr Rect kWholeScreen{{}, kDesignSize};
 /// A hasty tap leaves no frame before the next action, which so meets the request in flight.
 constexpr float kChanceOfHaste = 0.1f;
 constexpr double kDragSeconds = 0.1;
+constexpr int kFramesPerSecond = 60;
 
 constexpr const char* kTexts[] = {
     "小倩",       "abc123456",
@@ -69,8 +70,14 @@ constexpr int kNodesThatVary = 30;
 /// The server client is a node, for its timers.
 constexpr int kNodesOutsideScene = 1;
 
-/// What the sandbox says to a request that no client should send.
-constexpr const char* kForbiddenTexts[] = {"未知的命令", "服务器出错了"};
+/// What the sandbox says to a request that no client should send. The second is also its answer to values
+/// that it cannot read, which a client may rightly send back once it has been given them in a spoilt answer.
+constexpr const char* kUnknownCommand = "未知的命令";
+constexpr const char* kServerError = "服务器出错了";
+
+/// An answer is held for so many seconds at most, and then its screen is left for it.
+constexpr double kSecondsWhileHeld = 5;
+constexpr int kTapsToCloseAScreen = 3;
 
 bool leadsHome(const Control& control) {
     return control.everywhere ? control.area.contains(kHomeTabAt) : control.leaves();
@@ -82,7 +89,10 @@ bool showsOnly(const Survey& survey, int viewId) {
 
 }  // namespace
 
-Monkey::Monkey(const desktop::Options& options) : Driver(options), dice_(options.seed.value()) {}
+Monkey::Monkey(const desktop::Options& options, float spoilShare)
+    : Driver(options), dice_(options.seed.value()) {
+    if (spoilShare > 0) spoiler_ = std::make_unique<Spoiler>(*device().server(), *options.seed, spoilShare);
+}
 
 void Monkey::play(int actions) {
     device().server()->editWorld([&](sandbox::World& world) { world.showNotices = dice_.chance(0.3f); });
@@ -92,14 +102,20 @@ void Monkey::play(int actions) {
     step();
     while (actions_ < actions) {
         const int end = std::min(actions, actions_ + kActionsPerRound);
-        while (actions_ < end) act();
+        while (actions_ < end) {
+            act();
+            noteSpoiltAnswers();
+            tendHeldAnswers();
+        }
         // Nothing else draws.
         screenshot();
+        releaseHeldAnswers();
         goHome();
         checkBelongings();
-        checkNodes();
+        checkNodes(answersSpoilt() ? kNodesOfHugeNumbers : 0);
         if (dice_.chance(kChanceOfUnlinkedScreen)) openUnlinkedScreen();
     }
+    releaseHeldAnswers();
     device().quit();
     if (Node::liveCount() > 0) fail(fmt::format("{} nodes outlive the game", Node::liveCount()), {});
 }
@@ -110,15 +126,29 @@ Survey Monkey::look() {
     reached_.insert(survey.views().begin(), survey.views().end());
     if (survey.hasModal()) checkScreen();
     if (showsOnly(survey, VIEW_MAIN) && !Guide::active()) checkBars(survey);
-    if (checksAssets_ && !assets::missing().empty())
+    if (checksAssets_ && !answersSpoilt() && !assets::missing().empty())
         fail(fmt::format("missing assets: {}", fmt::join(assets::missing(), " ")), {});
     return survey;
 }
 
 void Monkey::record(const std::string& action) {
     alarm(kHangSeconds);
+    noteSpoiltAnswers();
+    note(action);
+}
+
+void Monkey::note(const std::string& line) {
     if (journal_.size() == kJournalLength) journal_.pop_front();
-    journal_.push_back(fmt::format("{} [{}] {}", actions_, fmt::join(viewsSeenLast_, " "), action));
+    journal_.push_back(fmt::format("{} [{}] {}", actions_, fmt::join(viewsSeenLast_, " "), line));
+}
+
+// They were spoilt since the last note, during the latest action or the steps after it.
+void Monkey::noteSpoiltAnswers() {
+    if (!spoiler_) return;
+    for (const std::string& spoilt : spoiler_->takeNews()) {
+        note("   (spoilt " + spoilt + ")");
+        spoilt_.push_back(fmt::format("{}: {}", actions_, spoilt));
+    }
 }
 
 // Playing
@@ -243,6 +273,46 @@ Point Monkey::pointIn(const Rect& area) {
     return {dice_.between(area.left(), area.right()), dice_.between(area.bottom(), area.top())};
 }
 
+// Held answers
+
+void Monkey::tendHeldAnswers() {
+    if (device().server()->heldAnswers() == 0) {
+        heldSince_.reset();
+        return;
+    }
+    if (!heldSince_) {
+        heldSince_ = frame();
+        heldViews_ = views();
+    } else if (views() != heldViews_) {
+        releaseHeldAnswers();
+    } else if (static_cast<double>(frame() - *heldSince_) >= kSecondsWhileHeld * kFramesPerSecond) {
+        leaveAskingScreen();
+        releaseHeldAnswers();
+    }
+}
+
+void Monkey::releaseHeldAnswers() {
+    heldSince_.reset();
+    if (device().server()->heldAnswers() == 0) return;
+    record("-- releasing the held answers");
+    device().server()->releaseAnswers();
+    step();
+}
+
+void Monkey::leaveAskingScreen() {
+    const std::vector<int> asking = views();
+    for (int attempt = 0; attempt < kTapsToCloseAScreen && views() == asking; ++attempt) {
+        record("-- leaving the screen that asked");
+        tap(kHomeTabAt);
+        wait(1);
+    }
+    if (views() == asking && !asking.empty()) {
+        record("-- closing the screen that asked");
+        MainFrameScene::setContentVIew(Routes::create(asking.back() == VIEW_MAIN ? VIEW_BAG : VIEW_MAIN));
+        step();
+    }
+}
+
 // The way home
 
 void Monkey::goHome() {
@@ -252,6 +322,7 @@ void Monkey::goHome() {
         if (showsOnly(survey, VIEW_MAIN) && !Guide::active() && tabsWork()) return;
         takeStepHome(survey);
         wait(kSecondsPerStepHome);
+        tendHeldAnswers();
     }
     fail("trapped: the home map cannot be reached", {});
 }
@@ -280,7 +351,8 @@ void Monkey::takeStepHome(const Survey& survey) {
 
 void Monkey::checkScreen() {
     const driver::Screen screen;
-    for (const char* text : kForbiddenTexts) {
+    for (const char* text : {kUnknownCommand, kServerError}) {
+        if (text == kServerError && answersSpoilt()) continue;
         if (screen.find(text)) fail(fmt::format("the server said {}", text), {});
     }
 }
@@ -305,6 +377,7 @@ void Monkey::checkNodes(int moreAtHome) {
 }
 
 void Monkey::checkBelongings() {
+    if (answersSpoilt()) return;
     const Json::Value entry = GLJson::parseJson(driver::fetchEntryAnswer(*this));
     // That login has ended the game's session, so the game takes over the new one.
     gameData.secure_key = entry["secure_key"].asString();

@@ -199,6 +199,20 @@ TEST_F(ServerTest, AReplacedRequestIsNotCarriedOutButADroppedOneIs) {
     EXPECT_EQ(server->requests("10045")[0].values["good_id"], 13);
 }
 
+TEST_F(ServerTest, AWatcherMayPlanForTheRequestThatItSees) {
+    enter();
+    const int ingots = account().ingot;
+    server->watchRequests([&](const ReceivedRequest& request) {
+        if (request.name == "10045" && request.values["good_id"] == 13)
+            server->refuseRequest("10045", "不行");
+    });
+
+    EXPECT_EQ(refused("10045", {{"good_id", 13}}), 1);
+    EXPECT_EQ(account().ingot, ingots);
+    server->watchRequests({});
+    accepted("10045", {{"good_id", 13}});
+}
+
 TEST_F(ServerTest, ADelayedAnswerComesLateButWhole) {
     server->delayAnswer("res/list", 50ms);
     const auto start = std::chrono::steady_clock::now();

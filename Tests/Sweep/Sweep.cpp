@@ -20,6 +20,7 @@
 namespace sweep {
 
 using namespace vaskor;
+using namespace faults;
 
 namespace {
 
@@ -31,28 +32,21 @@ constexpr double kSecondsToSettle = 0.5;
 constexpr double kSecondsAfterRelease = 3;
 /// The longest tutorial, in taps a second apart.
 constexpr int kMostGuideSeconds = 900;
-constexpr int kTapsToCloseAScreen = 3;
 /// More than a day allows for.
 constexpr int kManyFights = 1000;
-/// Huge numbers have many digits, each a node of its own.
-constexpr int kNodesOfHugeNumbers = 200;
 /// The steps of "stage".
 constexpr const char* kToFirstStage[] = {
     "press 战场按钮", "wait 1", "press 青石古道", "wait 1", "press 断桥伏兵",
 };
-constexpr engine::Point kHomeTabAt{319, 78};
 constexpr engine::Point kScreenCentre{320, 480};
 constexpr engine::Point kExplorationStepAt{320, 76};
-
-bool isCommand(const std::string& name) {
-    return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
-}
 
 }  // namespace
 
 Sweep::Sweep(const desktop::Options& options) : Monkey(options) {}
 
-void Sweep::run(const Journey& journey, std::optional<Fault> fault, const std::set<std::string>& only) {
+void Sweep::run(const Journey& journey, std::optional<faults::Fault> fault,
+                const std::set<std::string>& only) {
     if (journey.user != std::string("newcomer")) device().server()->account(journey.user);
     initialWorld_ = device().server()->world();
 
@@ -70,10 +64,9 @@ void Sweep::run(const Journey& journey, std::optional<Fault> fault, const std::s
         fail(fmt::format("{} nodes outlive the game", engine::Node::liveCount()), {});
 }
 
-void Sweep::replay(const Journey& journey, const std::string& command, std::optional<Fault> fault) {
+void Sweep::replay(const Journey& journey, const std::string& command, std::optional<faults::Fault> fault) {
     sandbox::Server& server = *device().server();
-    const auto kind = std::ranges::find(faultKinds(), fault.value_or(Fault::Dropped), &FaultKind::fault);
-    replays_.push_back(fault ? fmt::format("{} {} {}", journey.name, command, kind->name) : journey.name);
+    replays_.push_back(fault ? fmt::format("{} {} {}", journey.name, command, nameOf(*fault)) : journey.name);
     record("-- replaying " + replays_.back());
 
     device().quit();
@@ -98,7 +91,7 @@ void Sweep::replay(const Journey& journey, const std::string& command, std::opti
             fail(fmt::format("the journey {} broke off at \"{}\" without a fault", journey.name, line), {});
         }
         if (server.heldAnswers() > 0) {
-            closeAskingScreen();
+            leaveAskingScreen();
             whole = false;
         }
     }
@@ -195,21 +188,6 @@ void Sweep::followGuide() {
         wait(1);
     }
     throw std::runtime_error("the tutorial did not end");
-}
-
-// The answer waits while the player leaves the screen that asked for it, by the home tab if the hub's bars
-// take touches, and else by a new screen, as a notice that closes it would.
-void Sweep::closeAskingScreen() {
-    const std::vector<int> asking = views();
-    for (int attempt = 0; attempt < kTapsToCloseAScreen && views() == asking; ++attempt) {
-        tap(kHomeTabAt);
-        wait(1);
-    }
-    if (views() == asking && !asking.empty()) {
-        record("-- closing the screen that asked");
-        MainFrameScene::setContentVIew(Routes::create(asking.back() == VIEW_MAIN ? VIEW_BAG : VIEW_MAIN));
-        step();
-    }
 }
 
 }  // namespace sweep

@@ -22,7 +22,7 @@ public:
     /// Learns which commands the journey sends, then replays it with the fault on each of them, or only on
     /// those in `only` when it is not empty. Without a fault it only learns. Throws `std::runtime_error` at
     /// the first finding.
-    void run(const Journey& journey, std::optional<Fault> fault, const std::set<std::string>& only);
+    void run(const Journey& journey, std::optional<faults::Fault> fault, const std::set<std::string>& only);
 
     /// Those that the journey sent without faults.
     const std::set<std::string>& commands() const { return commands_; }
@@ -31,12 +31,11 @@ public:
 
 private:
     /// Without a fault, a step that cannot be taken is a finding.
-    void replay(const Journey& journey, const std::string& command, std::optional<Fault> fault);
+    void replay(const Journey& journey, const std::string& command, std::optional<faults::Fault> fault);
     /// False when the step could not be taken.
     bool perform(const std::string& line);
     bool pressWhenShown(const driver::Target& target, double patience);
     void followGuide();
-    void closeAskingScreen();
 
     sandbox::World initialWorld_;
     std::set<std::string> commands_;

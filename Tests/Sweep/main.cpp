@@ -22,7 +22,7 @@ void printLastActions() {
 
 void listCases() {
     for (const sweep::Journey& journey : sweep::journeys()) {
-        for (const sweep::FaultKind& kind : sweep::faultKinds()) {
+        for (const faults::FaultKind& kind : faults::faultKinds()) {
             fmt::print("--journey {} --fault {}\n", journey.name, kind.name);
         }
     }
@@ -35,9 +35,12 @@ int play(int argc, char** argv) {
     CLI::App app{"Replays a journey of Vaskor with each command's answers spoilt in turn, without a window.",
                  "vaskor-sweep"};
     app.add_option("--journey", journeyName, "Which journey");
-    app.add_option("--fault", faultName,
-                   "dropped, delayed, refused, cut, missing, null, type or huge; without it, the journey is "
-                   "played once and its commands are listed");
+    std::vector<std::string> faultNames;
+    for (const faults::FaultKind& kind : faults::faultKinds()) faultNames.emplace_back(kind.name);
+    app.add_option(
+        "--fault", faultName,
+        fmt::format("One of {}; without it, the journey is played once and its commands are listed",
+                    fmt::join(faultNames, ", ")));
     app.add_option("--command", only, "Only this command, such as 10027")->type_name("NUMBER");
     app.add_flag("--list", lists, "List the arguments of every journey and fault, a line each");
     app.add_option("--shot", shotFile, "Where to save a screenshot of a finding")->type_name("FILE.png");
@@ -49,7 +52,7 @@ int play(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     const sweep::Journey* journey = sweep::findJourney(journeyName);
-    const sweep::FaultKind* fault = sweep::findFault(faultName);
+    const faults::FaultKind* fault = faults::findFault(faultName);
     if (!journey || (!faultName.empty() && !fault)) {
         fmt::print(stderr, "vaskor-sweep: no such journey or fault (try --list)\n");
         return 2;
