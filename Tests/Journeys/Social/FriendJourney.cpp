@@ -126,6 +126,17 @@ TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     EXPECT_FALSE(shows("加为好友"));
     press("社交按钮");
     expectView(VIEW_SOCIAL);
+
+    // Found and shown, and then the screen is replaced from outside, as a payment's return does: the panel,
+    // whose buttons answer to the screen, goes with it.
+    open("添加好友", VIEW_FRIEND_ADD);
+    search("18000905");
+    expect("加为好友");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    wait(1);
+    EXPECT_FALSE(shows("加为好友"));
+    press("社交按钮");
+    expectView(VIEW_SOCIAL);
 }
 
 TEST_F(FriendJourney, TheSystemButtonWorksAgainAfterADuelIsCalledOff) {

@@ -161,6 +161,11 @@ void FriendAddView::showFoundPlayer(JsonView player) {
     menu->add(captionButton(kRedButton, "取消", {this, &FriendAddView::CloseAddFriend}), kCancelAt);
 }
 
+void FriendAddView::onExit() {
+    msglayer.removeChildByTag(TAG_FOUND_PLAYER);
+    FriendRosterView::onExit();
+}
+
 void FriendAddView::AddFriend(Node& sender) {
     GameKit::playClickSound();
     idInput->setText("");

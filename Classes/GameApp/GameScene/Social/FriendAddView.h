@@ -12,6 +12,8 @@ public:
     static Ref<FriendAddView> create();
 
     bool GetIn() override;
+    // The found player's panel lies on the hub's message layer, and its buttons answer to this screen alone.
+    void onExit() override;
     // Also keeps the hub's badge in step with the requests.
     void updateArr() override;
 
