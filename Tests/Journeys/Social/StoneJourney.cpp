@@ -3,6 +3,8 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "JsonBuilders.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 
 namespace vaskor {
 namespace {
@@ -138,6 +140,24 @@ TEST_F(StoneJourney, WithoutATableOfStonesNothingIsGiven) {
     press("赠送红按钮");
     press("一键赠送黄按钮");
     EXPECT_EQ(sent("10087"), 0u);
+}
+
+// The payment's return may replace the screen while its list is asked for; the late answer must not build
+// rows from a sheet that the next screen has dropped, nor tell anything over that screen.
+TEST_F(StoneJourney, ALateListOfSendersBuildsNothingOverTheNextScreen) {
+    loginAs();
+    for (const bool refused : {false, true}) {
+        server().holdAnswer("10093");
+        if (refused) server().refuseRequest("10093", "服务器忙");
+        press("社交按钮");
+        press("社交-赠送");
+        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+        expectView(VIEW_MAIN);
+        server().releaseAnswers();
+        wait(2);
+        EXPECT_FALSE(shows("服务器忙"));
+        EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+    }
 }
 
 }  // namespace

@@ -72,8 +72,10 @@ void ChatPresentFromFriendView::GetFriendList() {
 
 void ChatPresentFromFriendView::GetFriendListFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
+    if (answer.ok()) gameData.createFriendList(answer["friend_data"]);
+    // The screen that follows has dropped this one's sheet, which the rows are cut from.
+    if (!running()) return;
     if (!answer.ok()) return showRefusal(answer);
-    gameData.createFriendList(answer["friend_data"]);
     gifts = gameData.friendList;
     std::erase_if(
         gifts, [](const auto& player) { return player->state != FRIEND_STATE_FRIEND || player->stone <= 0; });
