@@ -169,6 +169,16 @@ const char* nameOf(Fault fault) {
     return std::ranges::find(kFaultKinds, fault, &FaultKind::fault)->name;
 }
 
+bool spoilsValues(Fault fault) {
+    switch (fault) {
+        case Fault::Missing:
+        case Fault::Null:
+        case Fault::WrongType:
+        case Fault::Huge: return true;
+        default: return false;
+    }
+}
+
 std::string spoil(const std::string& body, Fault fault) {
     return rewrite(body, fault, [fault](Json::Value& answer) { spoilValue(answer, fault, true); });
 }

@@ -34,6 +34,9 @@ std::span<const FaultKind> faultKinds();
 /// Null when there is no such fault.
 const FaultKind* findFault(const std::string& name);
 const char* nameOf(Fault fault);
+/// Whether the fault changes values inside an answer, which may then name a picture that there is not. The
+/// others lose, hold back or refuse a whole answer, after which every picture asked for must still be found.
+bool spoilsValues(Fault fault);
 
 /// Whether a request's name is a command's number, and not a page.
 bool isCommand(const std::string& name);

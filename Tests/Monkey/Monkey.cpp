@@ -126,7 +126,7 @@ Survey Monkey::look() {
     reached_.insert(survey.views().begin(), survey.views().end());
     if (survey.hasModal()) checkScreen();
     if (showsOnly(survey, VIEW_MAIN) && !Guide::active()) checkBars(survey);
-    if (checksAssets_ && !answersSpoilt() && !assets::missing().empty())
+    if (checksAssets_ && !valuesSpoilt() && !assets::missing().empty())
         fail(fmt::format("missing assets: {}", fmt::join(assets::missing(), " ")), {});
     return survey;
 }

@@ -73,6 +73,7 @@ private:
     engine::Point pointIn(const engine::Rect& area);
 
     bool answersSpoilt() const { return spoiler_ && spoiler_->spoilt() > 0; }
+    bool valuesSpoilt() const { return spoiler_ && spoiler_->valuesSpoilt(); }
     /// Releases held answers once the screen that asked has been left, or else after a while, for which it
     /// leaves that screen.
     void tendHeldAnswers();

@@ -34,6 +34,7 @@ struct Spoiler::Ledger {
     std::map<std::string, std::uint32_t> requestsOf;
     std::vector<std::string> history;
     std::size_t newsFrom = 0;
+    bool valuesSpoilt = false;
 
     Ledger(sandbox::Server& server, std::uint32_t seed, float share)
         : server(server), seed(seed), share(share) {}
@@ -52,6 +53,7 @@ struct Spoiler::Ledger {
 
         const std::scoped_lock lock(mutex);
         history.push_back(fmt::format("{} #{} {}", request.name, ordinal, kind.name));
+        valuesSpoilt = valuesSpoilt || faults::spoilsValues(kind.fault);
     }
 };
 
@@ -68,6 +70,11 @@ Spoiler::~Spoiler() {
 int Spoiler::spoilt() const {
     const std::scoped_lock lock(ledger_->mutex);
     return static_cast<int>(ledger_->history.size());
+}
+
+bool Spoiler::valuesSpoilt() const {
+    const std::scoped_lock lock(ledger_->mutex);
+    return ledger_->valuesSpoilt;
 }
 
 std::vector<std::string> Spoiler::takeNews() {

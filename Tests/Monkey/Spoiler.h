@@ -26,6 +26,8 @@ public:
 
     /// How many answers have been spoilt so far.
     int spoilt() const;
+    /// Whether any of them had values changed inside it, which may then name a picture that there is not.
+    bool valuesSpoilt() const;
     /// What has been spoilt since the last call, a line each, such as "10005 #3 dropped": the third request
     /// of 10005 was carried out, and its answer lost.
     std::vector<std::string> takeNews();

@@ -71,7 +71,7 @@ void Sweep::replay(const Journey& journey, const std::string& command, std::opti
 
     device().quit();
     // A spoilt value may name a picture that there is not, which shows as nothing.
-    checksAssets_ = !fault;
+    checksAssets_ = !fault || !faults::spoilsValues(*fault);
     engine::assets::clearMissing();
     server.answerNormally();
     server.editWorld([&](sandbox::World& world) { world = initialWorld_; });
