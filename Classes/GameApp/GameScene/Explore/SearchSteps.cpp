@@ -205,6 +205,9 @@ void SearchView::closeStepAfter(float seconds) {
 }
 
 void SearchView::StepOver() {
+    // A late answer, such as the dodge game's, may end the step after the screen has gone; the next screen
+    // has dropped the pictures of these notices.
+    if (!running()) return;
     const JsonView reward = event()["reward"];
     std::string coins = gainText(reward["step_gold"], reward["gold"]);
     if (qteCoin != 0) coins += fmt::format("{:+}", qteCoin);

@@ -82,8 +82,10 @@ void ChatPresentToFriendView::GetFriendList() {
 
 void ChatPresentToFriendView::GetFriendListFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
+    if (answer.ok()) gameData.createFriendList(answer["friend_data"]);
+    // The screen that follows has dropped this one's sheet, which the rows are cut from.
+    if (!running()) return;
     if (!answer.ok()) return showRefusal(answer);
-    gameData.createFriendList(answer["friend_data"]);
     recipients = gameData.friendList;
     std::erase_if(recipients,
                   [](const auto& player) { return player->state != FRIEND_STATE_FRIEND || player->is_give; });
@@ -125,6 +127,8 @@ void ChatPresentToFriendView::giveTo(const std::string& playerIds) {
 
 void ChatPresentToFriendView::GiveStoneFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
+    // Nothing of the store changes; what follows is this screen's own, whose rows are gone with it.
+    if (!running()) return;
     if (!answer.ok()) return showRefusal(answer);
     MessageBox::showMsg("提示-赠送阵法石成功.png");
     for (const JsonView given : answer["friend_list"]) {
