@@ -8,6 +8,8 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
+#include "ScreenRoutes.h"
+#include "StageBattle.h"
 #include "SureFormationView.h"
 
 namespace vaskor {
@@ -101,6 +103,20 @@ TEST_F(BoardJourney, BackRebuildsTheEntryScreenAndLackOfWarWillOffersARefill) {
     press("确认战斗按钮");
     expect("您的战意不足");
     EXPECT_TRUE(view(VIEW_FORMATION_CONFIRM));
+}
+
+// A payment's return may replace the board while its fight is asked for.
+TEST_F(BoardJourney, AFightAnsweredAfterTheBoardHasGoneStartsNoBattle) {
+    loginAs();
+    driver::openStageBoard(*this, "村口遇袭");
+    server().holdAnswer("10005");
+    press("确认战斗按钮");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    wait(3);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    EXPECT_EQ(gameData.playerData.war_will, account().warWill.value);
 }
 
 TEST_F(BoardJourney, OnlyTheDraggedCardSwaps) {

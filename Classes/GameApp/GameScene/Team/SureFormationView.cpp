@@ -212,6 +212,9 @@ void SureFormationView::sendFightRequest() {
 }
 
 void SureFormationView::ConfirmBattleFin(const Answer& reply) {
+    // Once the board has gone, the player is elsewhere, and a battle laid over that screen would make two.
+    // What the fight has spent is still taken in.
+    if (!running()) return MainFrameScene::updatePlayerData(reply["player_data"], true);
     const Answer answer = BattleScene::checkedFight(reply);
     if (answer.ok()) {
         Guide::battleStarted();
