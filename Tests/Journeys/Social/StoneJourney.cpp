@@ -160,5 +160,20 @@ TEST_F(StoneJourney, ALateListOfSendersBuildsNothingOverTheNextScreen) {
     }
 }
 
+// A screen that a late answer would leave for another opens nothing once it has itself been replaced.
+TEST_F(StoneJourney, AWishAnsweredAfterItsScreenHasGoneOpensNoScreen) {
+    loginAs();
+    openReceived();
+    pressAndSettle("阵法石添加框");
+    press("离火石");
+    server().holdAnswer("10086");
+    press("确认黄按钮");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    wait(2);
+    EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+}
+
 }  // namespace
 }  // namespace vaskor

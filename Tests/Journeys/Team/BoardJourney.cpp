@@ -105,7 +105,7 @@ TEST_F(BoardJourney, BackRebuildsTheEntryScreenAndLackOfWarWillOffersARefill) {
     EXPECT_TRUE(view(VIEW_FORMATION_CONFIRM));
 }
 
-// A payment's return may replace the board while its fight is asked for.
+// The board may be replaced from outside while its fight is asked for.
 TEST_F(BoardJourney, AFightAnsweredAfterTheBoardHasGoneStartsNoBattle) {
     loginAs();
     driver::openStageBoard(*this, "村口遇袭");

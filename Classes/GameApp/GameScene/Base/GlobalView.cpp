@@ -71,7 +71,19 @@ GlobalView::GlobalView() {
 }
 
 void GlobalView::GetOut() {
+    leavesByItself_ = true;
     removeFromParent();
+}
+
+void GlobalView::onEnter() {
+    leavesByItself_ = false;
+    replaced_ = false;
+    Layer::onEnter();
+}
+
+void GlobalView::onExit() {
+    replaced_ = !leavesByItself_;
+    Layer::onExit();
 }
 
 void GlobalView::createInfo(const std::string& title, const NavButton& left, const NavButton& right,
@@ -169,7 +181,7 @@ void GlobalView::SetRightMsgPos(Point at) {
 }
 
 void GlobalView::handOverTo(const Ref<Node>& next) {
-    if (!next) return;
+    if (!next || replaced_) return;
     viewLayer.add(next);
     GetOut();
 }

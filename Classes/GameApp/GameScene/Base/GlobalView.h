@@ -45,6 +45,10 @@ public:
     virtual bool GetIn() { return true; }
     // Removes the screen.
     virtual void GetOut();
+    // Tells a screen that left by its own GetOut from one that another has replaced, which hands over to no
+    // screen: a late answer would otherwise lay one over the screen that took its place.
+    void onEnter() override;
+    void onExit() override;
 
     // The frame
 
@@ -133,6 +137,8 @@ private:
     Ref<Node> rightMsgBox;
     Ref<GLLabelShadow> leftMsgLabel;
     Ref<GLLabelShadow> rightMsgLabel;
+    bool leavesByItself_ = false;
+    bool replaced_ = false;
 };
 
 // Constructs a screen from `args`, tags it and builds it; null when building fails.
