@@ -1,3 +1,5 @@
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "ShopTest.h"
 
 namespace vaskor {
@@ -50,6 +52,22 @@ TEST_F(DrawJourney, OneCardIsLookedAtAndTenMoreAreDrawn) {
     expectOnly(VIEW_STORE);
     EXPECT_TRUE(shows("商店按钮") && reads("4300"));
     expectBagAsOnServer();
+}
+
+// The screen may be replaced from outside while the draw is asked for.
+TEST_F(DrawJourney, ADrawAnsweredAfterItsScreenHasGoneIsStoredUnseen) {
+    loginAs();
+    openShop("元宝抽奖");
+    server().holdAnswer("10017");
+    press(Target("抽一次").exactly());
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    wait(2);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    EXPECT_TRUE(shows("商店按钮"));
+    expectBagAsOnServer();
+    EXPECT_EQ(gameData.playerData.ingot, account().ingot);
 }
 
 TEST_F(DrawJourney, FriendshipPointsAreDrawnUntilTheyRunOut) {

@@ -41,6 +41,12 @@ void CardDrawView::GetTenCard() {
 }
 
 void CardDrawView::GetCardFin(const Answer& answer) {
+    // Replaced from outside while the draw was asked for: what it brought and cost is taken in, unseen.
+    if (!running()) {
+        if (!answer.ok()) return;
+        PullCardView::storeUnseen(answer);
+        return takeOverDrawCost(kind_, answer);
+    }
     if (!answer.ok()) return showDrawRefusal(answer);
     const auto reveal = makeScreen<PullCardView>(VIEW_DRAW_RESULT);
     reveal->SetCard(answer, kind_);

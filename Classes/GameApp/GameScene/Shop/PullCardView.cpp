@@ -50,9 +50,11 @@ Ref<HeroData> heroOfCard(int cardId, bool isFragment) {
 }  // namespace
 
 struct PullCardView::DrawnCard {
+    static bool holdsFragments(JsonView entry) { return entry["subtype"].text() == "chip"; }
+
     // Puts the hero or the fragments of an entry of "reward" into the bag.
     static DrawnCard store(JsonView entry) {
-        if (entry["subtype"].text() == "chip") {
+        if (holdsFragments(entry)) {
             const auto stack = gameData.addChip(entry);
             return {stack->id, true, cardOf(*stack, entry)};
         }
@@ -86,6 +88,16 @@ bool PullCardView::init() {
 void PullCardView::SetCard(const Answer& answer, DrawKind kind) {
     answer_ = answer;
     kind_ = kind;
+}
+
+void PullCardView::storeUnseen(const Answer& answer) {
+    for (const JsonView entry : answer["reward"]) {
+        if (DrawnCard::holdsFragments(entry)) {
+            gameData.addChip(entry);
+        } else {
+            gameData.addHero(entry);
+        }
+    }
 }
 
 void PullCardView::onEnter() {

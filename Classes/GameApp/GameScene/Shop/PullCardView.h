@@ -16,6 +16,9 @@ public:
     bool init() override;
     // Before the screen is added. The draw-again buttons pay with the same `kind`.
     void SetCard(const Answer& answer, DrawKind kind);
+    // Puts what a draw brought into the bag without showing it, for an answer that comes after the screen
+    // that asked has been replaced.
+    static void storeUnseen(const Answer& answer);
     void onEnter() override;
     void onExit() override;
 
