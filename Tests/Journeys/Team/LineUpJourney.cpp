@@ -3,6 +3,8 @@
 
 #include "GameData.h"
 #include "Journey.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "StageBattle.h"
 
 namespace vaskor {
@@ -92,6 +94,20 @@ TEST_F(LineUpJourney, ANewLeaderAndNewMembersReachTheOverviewTheBoardAndTheFight
         fighters.push_back(entry["hero_id"].asInt());
     }
     EXPECT_THAT(fighters, testing::UnorderedElementsAre(idOf("青帝"), idOf("石墩"), idOf("阿蘅"), ally));
+}
+
+// The choice may be replaced from outside while its answer is awaited; the team is still taken in.
+TEST_F(LineUpJourney, ALeaderAnsweredAfterTheChoiceHasGoneOpensNoScreen) {
+    loginWithSmallTeam();
+    openSlot(kLeaderSlot);
+    server().holdAnswer("10015");
+    pressHero("青帝");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    wait(2);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    EXPECT_EQ(findById(gameData.heroList, account().leader)->is_leader, 1);
 }
 
 TEST_F(LineUpJourney, ARefusedLeaderLeavesTheOldOneTickedAndTheListOpen) {

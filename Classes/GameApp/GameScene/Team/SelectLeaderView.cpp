@@ -52,6 +52,8 @@ void SelectLeaderView::submitFinish(const Answer& answer) {
         return showRefusal(answer);
     }
     gameData.adoptLineUp(answer.json());
+    // Replaced from outside while the leader was asked for: the player is elsewhere now.
+    if (!running()) return;
     MainFrameScene::setContentVIew(MainHeroView::create());
 }
 

@@ -133,6 +133,8 @@ void SelectMemberView::submitSetMember() {
 void SelectMemberView::submitFinish(const Answer& answer) {
     if (!answer.ok()) return Guide::actionFailed();
     gameData.adoptLineUp(answer.json(), GameData::AllyPlace::Answered);
+    // Replaced from outside while the members were asked for: the player is elsewhere now.
+    if (!running()) return;
     viewLayer.removeAllChildren();
     if (Guide::active()) return MainFrameScene::toMainViewForBegunnersGuide();
     viewLayer.add(MainHeroView::create());
