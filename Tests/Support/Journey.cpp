@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "GLUserData.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "SignIn.h"
 
 namespace vaskor {
@@ -44,6 +46,17 @@ void Journey::fightToResult(driver::Caller caller) {
     press("确认战斗按钮", caller);
     expect("战斗结算-底", 300, caller);
     wait(3);
+}
+
+void Journey::answerAfterTheScreenIsReplaced(const std::string& command, const std::function<void()>& ask,
+                                             driver::Caller caller) {
+    server().holdAnswer(command);
+    ask();
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN, caller);
+    server().releaseAnswers();
+    wait(2);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN)) << "from " << caller.file << ":" << caller.line;
 }
 
 }  // namespace vaskor

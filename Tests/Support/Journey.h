@@ -57,6 +57,11 @@ public:
     /// Confirms the formation board on auto fight and waits until the battle's result has shown for 3 s.
     void fightToResult(driver::Caller caller = {});
 
+    /// Holds the answer to `command` that `ask` brings about, replaces the screen by the home map from
+    /// outside, as a payment's return may, and then lets the answer come: only the home map may then show.
+    void answerAfterTheScreenIsReplaced(const std::string& command, const std::function<void()>& ask,
+                                        driver::Caller caller = {});
+
 protected:
     Journey() { activity().setUser(kVeteran); }
 

@@ -58,13 +58,7 @@ TEST_F(DrawJourney, OneCardIsLookedAtAndTenMoreAreDrawn) {
 TEST_F(DrawJourney, ADrawAnsweredAfterItsScreenHasGoneIsStoredUnseen) {
     loginAs();
     openShop("元宝抽奖");
-    server().holdAnswer("10017");
-    press(Target("抽一次").exactly());
-    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-    expectView(VIEW_MAIN);
-    server().releaseAnswers();
-    wait(2);
-    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    answerAfterTheScreenIsReplaced("10017", [&] { press(Target("抽一次").exactly()); });
     EXPECT_TRUE(shows("商店按钮"));
     expectBagAsOnServer();
     EXPECT_EQ(gameData.playerData.ingot, account().ingot);

@@ -147,16 +147,12 @@ TEST_F(StoneJourney, WithoutATableOfStonesNothingIsGiven) {
 TEST_F(StoneJourney, ALateListOfSendersBuildsNothingOverTheNextScreen) {
     loginAs();
     for (const bool refused : {false, true}) {
-        server().holdAnswer("10093");
-        if (refused) server().refuseRequest("10093", "服务器忙");
-        press("社交按钮");
-        press("社交-赠送");
-        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-        expectView(VIEW_MAIN);
-        server().releaseAnswers();
-        wait(2);
+        answerAfterTheScreenIsReplaced("10093", [&] {
+            if (refused) server().refuseRequest("10093", "服务器忙");
+            press("社交按钮");
+            press("社交-赠送");
+        });
         EXPECT_FALSE(shows("服务器忙"));
-        EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
     }
 }
 
@@ -166,13 +162,7 @@ TEST_F(StoneJourney, AWishAnsweredAfterItsScreenHasGoneOpensNoScreen) {
     openReceived();
     pressAndSettle("阵法石添加框");
     press("离火石");
-    server().holdAnswer("10086");
-    press("确认黄按钮");
-    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-    expectView(VIEW_MAIN);
-    server().releaseAnswers();
-    wait(2);
-    EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+    answerAfterTheScreenIsReplaced("10086", [&] { press("确认黄按钮"); });
 }
 
 }  // namespace

@@ -109,13 +109,7 @@ TEST_F(BoardJourney, BackRebuildsTheEntryScreenAndLackOfWarWillOffersARefill) {
 TEST_F(BoardJourney, AFightAnsweredAfterTheBoardHasGoneStartsNoBattle) {
     loginAs();
     driver::openStageBoard(*this, "村口遇袭");
-    server().holdAnswer("10005");
-    press("确认战斗按钮");
-    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-    expectView(VIEW_MAIN);
-    server().releaseAnswers();
-    wait(3);
-    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    answerAfterTheScreenIsReplaced("10005", [&] { press("确认战斗按钮"); });
     EXPECT_EQ(gameData.playerData.war_will, account().warWill.value);
 }
 

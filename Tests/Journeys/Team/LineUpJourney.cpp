@@ -100,13 +100,7 @@ TEST_F(LineUpJourney, ANewLeaderAndNewMembersReachTheOverviewTheBoardAndTheFight
 TEST_F(LineUpJourney, ALeaderAnsweredAfterTheChoiceHasGoneOpensNoScreen) {
     loginWithSmallTeam();
     openSlot(kLeaderSlot);
-    server().holdAnswer("10015");
-    pressHero("青帝");
-    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-    expectView(VIEW_MAIN);
-    server().releaseAnswers();
-    wait(2);
-    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    answerAfterTheScreenIsReplaced("10015", [&] { pressHero("青帝"); });
     EXPECT_EQ(findById(gameData.heroList, account().leader)->is_leader, 1);
 }
 
