@@ -64,6 +64,18 @@ TEST_F(DrawJourney, ADrawAnsweredAfterItsScreenHasGoneIsStoredUnseen) {
     EXPECT_EQ(gameData.playerData.ingot, account().ingot);
 }
 
+// The reveal may be replaced from outside while its disc still spins.
+TEST_F(DrawJourney, ARevealReplacedBeforeItsCardsShowStillStoresThem) {
+    loginAs();
+    openShop("元宝抽奖");
+    press(Target("抽一次").exactly());
+    expectView(VIEW_DRAW_RESULT);
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    wait(6);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+    expectBagAsOnServer();
+}
+
 TEST_F(DrawJourney, FriendshipPointsAreDrawnUntilTheyRunOut) {
     editAccount([](sandbox::Account& account) { account.friendPoints = 1'099; });
     loginAs();

@@ -88,6 +88,7 @@ bool PullCardView::init() {
 void PullCardView::SetCard(const Answer& answer, DrawKind kind) {
     answer_ = answer;
     kind_ = kind;
+    shown_ = false;
 }
 
 void PullCardView::storeUnseen(const Answer& answer) {
@@ -106,6 +107,9 @@ void PullCardView::onEnter() {
 }
 
 void PullCardView::onExit() {
+    // Replaced from outside while the disc still spins: the drawn cards are the player's all the same.
+    if (!shown_) storeUnseen(answer_);
+    shown_ = true;
     MainFrameScene::setUpMenuEnabled(true);
     buttons_.clear();
     GlobalView::onExit();
@@ -153,6 +157,7 @@ void PullCardView::showCards() {
     GameKit::playpullcardfan();
     add(make<ColorLayer>(kDim), {.z = kCardZ});
     std::vector<DrawnCard> drawn;
+    shown_ = true;
     for (const JsonView entry : answer_["reward"]) drawn.push_back(DrawnCard::store(entry));
     if (drawn.size() == 1) return ShowOneCard(drawn.front());
     ShowTenCard(drawn);
@@ -231,6 +236,11 @@ void PullCardView::drawAgain(DrawKind kind, DrawCount count) {
 }
 
 void PullCardView::GetCardFin(const Answer& answer) {
+    if (!running()) {
+        if (!answer.ok()) return;
+        storeUnseen(answer);
+        return takeOverDrawCost(kind_, answer);
+    }
     if (!answer.ok()) return showRefusal(answer);
     buttons_.clear();
     SetCard(answer, kind_);

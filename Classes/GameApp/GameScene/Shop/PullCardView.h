@@ -57,6 +57,7 @@ private:
     void GetCardFin(const Answer& answer);
 
     Answer answer_;
+    bool shown_ = false;  // whether the cards of `answer_` have gone into the bag
     DrawKind kind_ = DRAW_KIND_INGOTS;
     // The cards, and in the end the three buttons.
     std::vector<Ref<GLSprite>> buttons_;

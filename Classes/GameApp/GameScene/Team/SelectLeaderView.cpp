@@ -46,6 +46,7 @@ void SelectLeaderView::submitSetLeader(const HeroData& hero) {
 }
 
 void SelectLeaderView::submitFinish(const Answer& answer) {
+    if (!answer.ok() && !running()) return;
     if (!answer.ok()) {
         for (const auto& row : pageRows()) dressRow(*row, *heroOfRow(*row));
         canSelect = true;
