@@ -61,6 +61,47 @@ TEST_F(ActivityHubJourney, TheServersListDecidesTheTabsAndTheFirstContent) {
     }
 }
 
+TEST_F(ActivityHubJourney, OnlyOneTabIsHighlightedWhenTheListNamesAnActivityTwice) {
+    loginAs();
+    reopenWith({"VIP", "幸运抽奖", "VIP"});
+    constexpr char kChosenVip[] = "活动选择-VIP专区2.png";
+    EXPECT_EQ(count(kChosenVip), 1u);
+    EXPECT_EQ(expect(kChosenVip).middle.x, 46 + 47.5);
+
+    press(Target("活动选择-VIP专区1.png").exactly());
+    wait(0.5);
+    EXPECT_EQ(count(kChosenVip), 1u);
+    EXPECT_EQ(expect(kChosenVip).middle.x, 46 + 247.5);
+    EXPECT_EQ(count("title.png"), 1u);
+}
+
+// A refusal for lack of ingots that comes after its tab has gone still offers the recharge screen, whose way
+// back then names the tab that the player has chosen since.
+TEST_F(ActivityHubJourney, ComingBackFromALateRechargeOfferShowsTheTabChosenSince) {
+    editAccount([](sandbox::Account& account) {
+        account.ingot = 0;
+        account.daily.luckyDraws = 100;
+    });
+    loginToTab("幸运抽奖");
+    wait(1);
+    server().holdAnswer("10068");
+    pressButton("抽奖");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    openHub();
+    pressTab("领取礼包");
+    expect("领取礼包title.png");
+
+    server().releaseAnswers();
+    wait(1);
+    pressButton("充值");
+    expectView(VIEW_RECHARGE);
+    press("返回按钮");
+    expectView(VIEW_ACTIVITIES);
+    expect("领取礼包title.png");
+    EXPECT_TRUE(shows("领取礼包2.png"));
+}
+
 TEST_F(ActivityHubJourney, ComingBackShowsTheStoredTab) {
     loginToTab("首充奖励");
     EXPECT_EQ(expect("神器宝箱").middle.x, 400);
@@ -69,18 +110,23 @@ TEST_F(ActivityHubJourney, ComingBackShowsTheStoredTab) {
     // The strip stands at its right end, where the eighth of eleven tabs is the third.
     EXPECT_EQ(expect("首充奖励2.png").middle.x, 46 + 747.5 - 550);
 
-    // The way back builds only the tabs that lead to the recharge screen; a tap builds another one.
-    for (const int id : {ACTIVITY_LEVEL_REWARDS, 114}) {
-        gameData.riskViewId = id;
-        MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
-        wait(1);
-        EXPECT_FALSE(shows("title.png")) << id;
-        EXPECT_EQ(count("冲击活动2.png"), id == ACTIVITY_LEVEL_REWARDS ? 1u : 0u) << id;
-    }
+    // An id without a tab builds nothing and highlights nothing.
+    gameData.riskViewId = 114;
+    MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
+    wait(1);
+    EXPECT_FALSE(shows("title.png"));
+    EXPECT_FALSE(shows(Target("2.png").within({0, 810, 640, 150})));
+
+    // Any tab is built again, and a tap on it, now highlighted, builds it once more.
     gameData.riskViewId = ACTIVITY_LEVEL_REWARDS;
     MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
+    const auto firstRow = expect("到达5级奖励").node;
+    EXPECT_EQ(count("冲级活动title.png"), 1u);
+    EXPECT_EQ(count("冲击活动2.png"), 1u);
     pressTab("冲击活动");
+    wait(1);
     expect("到达5级奖励");
+    EXPECT_TRUE(firstRow.expired());
 }
 
 TEST_F(ActivityHubJourney, VipShowsTheOwnLevelAndAnyOtherOnRequest) {

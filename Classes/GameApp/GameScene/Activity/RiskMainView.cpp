@@ -61,14 +61,6 @@ constexpr Tab kTabs[] = {
     {ACTIVITY_LUCKY_WHEEL, "幸运转盘", "幸运转盘", "幸运转盘", "幸运转盘", build<RiskTurnTable>},
 };
 
-// The tabs that open the recharge screen, and so the only ones that its way back builds again.
-constexpr int kRechargeTabs[] = {ACTIVITY_VIP,
-                                 ACTIVITY_LUCKY_DRAW,
-                                 ACTIVITY_WORSHIP_STAMINA,
-                                 ACTIVITY_WORSHIP_WAR_WILL,
-                                 ACTIVITY_FIRST_RECHARGE,
-                                 ACTIVITY_LUCKY_WHEEL};
-
 template <class Key>
 const Tab* findTab(Key Tab::*field, std::type_identity_t<Key> key) {
     const auto tab = std::ranges::find(kTabs, key, field);
@@ -131,20 +123,28 @@ void RiskMainView::addStrip() {
 void RiskMainView::originalView() {
     const auto& activities = gameData.sysData.activity;
     const Tab* first = activities.empty() ? nullptr : findTab(&Tab::firstName, activities.front()->name);
-    select(first ? first->id : ACTIVITY_VIP);
+    const int id = first ? first->id : ACTIVITY_VIP;
+    gameData.riskViewId = id;
+    setConentView(id);
+    highlight(tabOf(id));
 }
 
 // The current content id stays as it was, so a tap on the highlighted tab builds it once more.
+//
+// Only the tabs that open the recharge screen lead here in the ordinary way, but any tab is built again: a
+// refusal for lack of ingots that comes after its tab has gone still offers the recharge screen, and by then
+// the player may have chosen a tab of another kind, which the way back would otherwise leave empty.
 void RiskMainView::returnViewSel() {
     const int id = gameData.riskViewId;
-    highlight(id);
+    highlight(tabOf(id));
     scrollToTab(id);
-    content_->removeAllChildren();
-    if (std::ranges::find(kRechargeTabs, id) != std::end(kRechargeTabs)) buildContent(id);
+    buildContent(id);
 }
 
 void RiskMainView::MenuSel(Node& tab) {
-    select(tab.tag());
+    highlight(&tab);
+    gameData.riskViewId = tab.tag();
+    setConentView(tab.tag());
 }
 
 void RiskMainView::setConentView(int id) {
@@ -153,14 +153,13 @@ void RiskMainView::setConentView(int id) {
     buildContent(id);
 }
 
-void RiskMainView::select(int id) {
-    gameData.riskViewId = id;
-    highlight(id);
-    setConentView(id);
+const Node* RiskMainView::tabOf(int id) const {
+    const auto tab = std::ranges::find(tabButtons_, id, &Node::tag);
+    return tab == tabButtons_.end() ? nullptr : tab->get();
 }
 
-void RiskMainView::highlight(int id) {
-    for (const auto& tab : tabButtons_) tab->setEnable(tab->tag() != id);
+void RiskMainView::highlight(const Node* chosen) {
+    for (const auto& tab : tabButtons_) tab->setEnable(tab.get() != chosen);
 }
 
 void RiskMainView::scrollToTab(int id) {

@@ -25,15 +25,17 @@ public:
     // Opens the first activity of the server's list.
     void originalView();
     // The way back from the recharge screen: highlights the tab `riskViewId`, scrolls the strip to it and
-    // builds it again when it is one of the tabs that lead there.
+    // builds it again.
     void returnViewSel();
     void setConentView(int id);
     void MenuSel(Node& tab);
 
 private:
     void addStrip();
-    void select(int id);
-    void highlight(int id);
+    // The first tab with that id, or null.
+    const Node* tabOf(int id) const;
+    // Only that tab shows its chosen face.
+    void highlight(const Node* chosen);
     void scrollToTab(int id);
     void buildContent(int id);
 
