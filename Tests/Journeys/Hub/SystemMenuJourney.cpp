@@ -80,8 +80,19 @@ TEST_F(SystemMenuJourney, TheSoundSwitchesActAtOnceAndLastOverARestart) {
 TEST_F(SystemMenuJourney, TheRowsLeadToTheirScreensAndNoPageOutlivesItsScreen) {
     loginAs();
     openMenu();
-    choose("系统-游戏论坛");
-    EXPECT_THAT(openedPages(), ElementsAre(server().url() + "forum"));
+    // The forum is a page of the platform's over the game; the menu stays under it.
+    const std::string forum = server().url() + "forum";
+    for (int visit = 0; visit < 2; ++visit) {
+        choose("系统-游戏论坛");
+        expect(Target("游戏论坛").exactly());
+        EXPECT_THAT(openedPages(), testing::SizeIs(visit));
+        if (visit == 0) snap("forum");
+        press(forum);
+        press("返回游戏");
+        EXPECT_FALSE(shows(Target("游戏论坛").exactly()));
+        EXPECT_THAT(views(), ElementsAre(VIEW_SYSTEM));
+    }
+    EXPECT_THAT(openedPages(), ElementsAre(forum, forum));
     choose("系统-图鉴");
     EXPECT_THAT(views(), ElementsAre(VIEW_HANDBOOK));
 
