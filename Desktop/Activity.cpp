@@ -1,5 +1,6 @@
 #include "Activity.h"
 
+#include "ForumPanel.h"
 #include "Md5.h"
 #include "PaymentPanel.h"
 #include "WebPanel.h"
@@ -52,6 +53,7 @@ std::string Activity::webPage() const {
 
 void Activity::dismissPanels() {
     dismiss(webPanel_);
+    dismiss(forumPanel_);
     dismiss(paymentPanel_);
 }
 
@@ -79,8 +81,7 @@ void Activity::defineFacts() {
 
 void Activity::defineServices() {
     defineAction("accountLogin", "()V", [this](const Arguments&) { logIn(); });
-    defineAction("gotoBBS", "()V",
-                 [this](const Arguments&) { listener_.openPage(options_.server + "forum"); });
+    defineAction("gotoBBS", "()V", [this](const Arguments&) { showForum(); });
     defineAction("displayWebView", "(IIII)V", [this](const Arguments& in) {
         showWebView(in[0].integer(), in[1].integer(), in[2].integer(), in[3].integer());
     });
@@ -114,6 +115,13 @@ void Activity::showWebView(int x, int y, int width, int height) {
     dismiss(webPanel_);
     webPanel_ = make<WebPanel>(area, listener_.openPage);
     webPanel_->show();
+}
+
+void Activity::showForum() {
+    dismiss(forumPanel_);
+    forumPanel_ =
+        make<ForumPanel>(options_.server + "forum", listener_.openPage, [this] { dismiss(forumPanel_); });
+    forumPanel_->show();
 }
 
 void Activity::showPayment(const Order& order) {

@@ -13,6 +13,7 @@
 
 namespace desktop {
 
+class ForumPanel;
 class PaymentPanel;
 class WebPanel;
 struct Order;
@@ -23,7 +24,8 @@ public:
     struct Listener {
         std::function<void(const std::string& sessionId, const std::string& userId)> loggedIn;
         std::function<void()> paymentReturned;
-        std::function<void(const std::string& url)> openPage;
+        /// False when no browser could be started.
+        std::function<bool(const std::string& url)> openPage;
     };
 
     /// Becomes the Java bridge's back end for as long as it lives. `options.server` must be set.
@@ -51,6 +53,7 @@ private:
 
     void logIn();
     void showWebView(int x, int y, int width, int height);
+    void showForum();
     void showPayment(const Order& order);
     void settle(const Order& order);
 
@@ -59,6 +62,7 @@ private:
     AssetReader assetReader_;
     std::shared_ptr<engine::java::InProcessBackend> java_;
     engine::Ref<WebPanel> webPanel_;
+    engine::Ref<ForumPanel> forumPanel_;
     engine::Ref<PaymentPanel> paymentPanel_;
 };
 

@@ -22,7 +22,8 @@ public:
     struct Surroundings {
         /// The wall clock of both the game and the sandbox server. Empty: the system's.
         std::function<std::time_t()> clock{};
-        std::function<void(const std::string& url)> openPage = openInBrowser;
+        /// False when no browser could be started.
+        std::function<bool(const std::string& url)> openPage = openInBrowser;
         /// Whether the sandbox server keeps a save file in the writable directory.
         bool savesWorld = true;
     };

@@ -20,6 +20,10 @@ int touchPriorityOf(Panel::Rank rank) {
     return kBeforeTheGame - static_cast<int>(rank);
 }
 constexpr float kCaptionSize = 28;
+constexpr float kAddressSize = 22;
+constexpr Point kHintBelowAddress{0, -80};
+constexpr const char* kOpenHint = "点击后在浏览器中打开";
+constexpr const char* kNoBrowserHint = "未能打开浏览器，请自行访问上面的地址";
 
 }  // namespace
 
@@ -75,6 +79,15 @@ void Panel::addButton(const std::string& caption, const Rect& area, Color fill,
     addBox(area, fill);
     addText(caption, area.centre(), kCaptionSize, kWhite);
     onClick(area, std::move(action));
+}
+
+Ref<Label> Panel::addAddress(const Rect& area, Point at, float width, Opener open) {
+    auto address = addText("", at, kAddressSize, kAccent, width);
+    auto hint = addText(kOpenHint, at + kHintBelowAddress, kAddressSize, kFaintInk, width);
+    onClick(area, [address, hint, open = std::move(open)] {
+        if (!open(address->text())) hint->setText(kNoBrowserHint);
+    });
+    return address;
 }
 
 void Panel::onClick(const Rect& area, std::function<void()> action) {

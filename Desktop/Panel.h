@@ -17,6 +17,9 @@ public:
     /// taps.
     enum class Rank { InTheGame, OverTheGame };
 
+    /// Hands an address to the browser; false when no browser could be started.
+    using Opener = std::function<bool(const std::string& url)>;
+
     /// Touches inside `area` never reach the game.
     Panel(const engine::Rect& area, Rank rank);
 
@@ -31,6 +34,8 @@ protected:
     static constexpr engine::Color kInk{44, 46, 54};
     static constexpr engine::Color kFaintInk{112, 116, 128};
     static constexpr engine::Color kAccent{38, 110, 196};
+    /// Over the game, behind a page of its own.
+    static constexpr engine::Color kShade{0, 0, 0, 160};
 
     // All places are in the panel's own coordinates.
     engine::Ref<engine::Node> addBox(const engine::Rect& area, engine::Color fill);
@@ -39,6 +44,10 @@ protected:
                                        engine::Color color, float width = 0);
     void addButton(const std::string& caption, const engine::Rect& area, engine::Color fill,
                    std::function<void()> action);
+    /// A page's address, centred on `at` and wrapped to `width`, above a hint: a click on `area` opens the
+    /// address, and if no browser can be started the hint says so, since the page is then out of reach.
+    engine::Ref<engine::Label> addAddress(const engine::Rect& area, engine::Point at, float width,
+                                          Opener open);
     /// Areas that were added earlier are tried first.
     void onClick(const engine::Rect& area, std::function<void()> action);
 

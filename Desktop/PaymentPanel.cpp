@@ -18,7 +18,6 @@ constexpr Point kNoteAt{320, 402};
 constexpr Rect kCancelButton{100, 296, 205, 68};
 constexpr Rect kPayButton{335, 296, 205, 68};
 constexpr float kTextWidth = 460;
-constexpr Color kShade{0, 0, 0, 160};
 
 }  // namespace
 

@@ -8,7 +8,6 @@ namespace {
 
 // From the panel's centre.
 constexpr Point kTitleOffset{0, 80};
-constexpr Point kHintOffset{0, -80};
 constexpr float kMargin = 24;
 
 }  // namespace
@@ -17,9 +16,7 @@ WebPanel::WebPanel(const Rect& area, Opener open) : Panel(area, Rank::InTheGame)
     const Rect whole({}, area.size);
     addBox(whole, kPaper);
     addText("网页", whole.centre() + kTitleOffset, 32, kInk);
-    address_ = addText("", whole.centre(), 22, kAccent, area.size.width - 2 * kMargin);
-    addText("点击后在浏览器中打开", whole.centre() + kHintOffset, 22, kFaintInk);
-    onClick(whole, [this, open = std::move(open)] { open(address()); });
+    address_ = addAddress(whole, whole.centre(), area.size.width - 2 * kMargin, std::move(open));
 }
 
 }  // namespace desktop

@@ -7,8 +7,6 @@ namespace desktop {
 
 class WebPanel : public Panel {
 public:
-    using Opener = std::function<void(const std::string& url)>;
-
     WebPanel(const engine::Rect& area, Opener open);
 
     const std::string& address() const { return address_->text(); }

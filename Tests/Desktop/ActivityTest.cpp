@@ -31,11 +31,16 @@ protected:
     }
 
     std::vector<std::string> heard;
+    bool browserStarts = true;
     desktop::Activity own{
         {.server = "http://example.test/", .data = "/data", .user = "ada"},
         {.loggedIn = [this](const std::string&, const std::string& user) { heard.push_back(user); },
          .paymentReturned = [this] { heard.push_back("returned"); },
-         .openPage = [this](const std::string& url) { heard.push_back(url); }}};
+         .openPage =
+             [this](const std::string& url) {
+                 heard.push_back(url);
+                 return browserStarts;
+             }}};
 };
 
 TEST_F(ActivityTest, AnswersTheGamesQuestions) {
@@ -97,6 +102,29 @@ TEST_F(ActivityTest, AWebViewRemovedWhileTheFrameRunsStaysRemoved) {
         wait(2 * kDelay);
         EXPECT_FALSE(shows("example.test")) << "way " << &way - ways;
     }
+}
+
+// The forum is a page of its own, over the game and across scenes, until its button leads back.
+TEST_F(ActivityTest, TheForumCoversTheGameUntilLeftAndSaysWhenNoBrowserOpensIt) {
+    addGameButton();
+    GLSys::callActivity("gotoBBS", "()V");
+    expect("http://example.test/forum");
+    snap("forum-panel");
+    tap(10, 10);
+    press("example.test/forum");
+    EXPECT_FALSE(shows("未能打开浏览器"));
+
+    browserStarts = false;
+    director().replaceScene(make<Scene>());
+    step(2);
+    addGameButton();
+    press("点击后在浏览器中打开");
+    expect("未能打开浏览器");
+    snap("forum-panel-without-browser");
+    press("返回游戏");
+    EXPECT_FALSE(shows("游戏论坛"));
+    tap(10, 10);
+    EXPECT_THAT(heard, ElementsAre("http://example.test/forum", "http://example.test/forum", "game"));
 }
 
 TEST_F(ActivityTest, ThePaymentPageReturnsWhateverItsOutcome) {

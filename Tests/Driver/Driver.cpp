@@ -48,10 +48,13 @@ Driver::Driver(desktop::Options options) : startTime_(fixedStartTime()) {
     dataFolder_ = options.data;
     options.seed = options.seed.value_or(kDefaultSeed);
     device_ = std::make_unique<desktop::Device>(
-        options, desktop::Device::Surroundings{
-                     .clock = [this] { return wallClock(); },
-                     .openPage = [this](const std::string& url) { openedPages_.push_back(url); },
-                     .savesWorld = !temporaryFolder_});
+        options, desktop::Device::Surroundings{.clock = [this] { return wallClock(); },
+                                               .openPage =
+                                                   [this](const std::string& url) {
+                                                       openedPages_.push_back(url);
+                                                       return true;
+                                                   },
+                                               .savesWorld = !temporaryFolder_});
 }
 
 Driver::~Driver() = default;

@@ -1,3 +1,4 @@
+#include "Answer.h"
 #include "ExploreGauges.h"
 #include "GameData.h"
 #include "Journey.h"
@@ -113,6 +114,35 @@ TEST_F(RefillJourney, TooFewIngotsLeadToTheRechargeScreenExceptInBattle) {
     EXPECT_EQ(JsonView(lastRequest("10045"))["good_id"].integer(), GOOD_WAR_REFILL);
     press(Target("充值").exactly());
     expectView(VIEW_RECHARGE);
+}
+
+// No screen buys this way now: a purchase answer is merged into the items, and the first item bought is used.
+TEST_F(RefillJourney, APurchaseAnswerIsMergedAndItsFirstItemUsed) {
+    editAccount([](Account& account) { account.items = {{.id = 71, .kind = ITEM_PHY_A, .count = 1}}; });
+    loginAs();
+    Json::Value answer;
+    answer["state"] = true;
+    Json::Value& bought = answer["property_data"];
+    bought[0]["id"] = 71;
+    bought[0]["num"] = 3;
+    bought[1] = Json::Value(Json::objectValue);
+    for (const char* key : {"id", "property_id", "num"}) bought[1][key] = key == std::string("num") ? 1 : 72;
+    bought[1]["name"] = "新药";
+    MainFrameScene::BuyPhyItemFin(Answer(answer));
+    EXPECT_EQ(GameData::FindProperty(ITEM_PHY_A)->num, 3);
+    ASSERT_TRUE(findById(gameData.propertyList, 72));
+    EXPECT_EQ(findById(gameData.propertyList, 72)->name, "新药");
+    step();
+    EXPECT_EQ(JsonView(lastRequest("10021"))["property_id"].integer(), 71);
+
+    // Nothing bought, nothing to use.
+    bought = Json::Value(Json::arrayValue);
+    MainFrameScene::BuyPhyItemFin(Answer(answer));
+    step();
+    EXPECT_EQ(sent("10021"), 1u);
+
+    MainFrameScene::goStoreForNoCoin();
+    expectView(VIEW_ITEM_SHOP);
 }
 
 }  // namespace

@@ -91,5 +91,16 @@ TEST_F(RewardRevealJourney, OtherKindsAndEmptyRewardsStoreNothing) {
     EXPECT_EQ(gameData.equipList.size(), held);
 }
 
+TEST_F(RewardRevealJourney, ACardShowsItsRarityInStarsUpToSeven) {
+    for (const auto& [rarity, stars] : {std::pair{"3", 3u}, std::pair{"100", 7u}}) {
+        Json::Value cards = heroes();
+        cards[0]["uncommon"] = rarity;
+        MainFrameScene::mainShowequ(REVEAL_CARD, cards);
+        wait(2.4);
+        EXPECT_EQ(count(Target("星星.png").exactly()), stars) << rarity;
+        EXPECT_TRUE(closesOnATap());
+    }
+}
+
 }  // namespace
 }  // namespace vaskor

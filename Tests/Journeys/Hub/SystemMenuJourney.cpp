@@ -7,6 +7,7 @@
 #include "PagedListView.h"
 #include "ScreenRoutes.h"
 #include "engine/Audio.h"
+#include "engine/EditBox.h"
 #include "engine/Settings.h"
 
 namespace vaskor {
@@ -80,8 +81,19 @@ TEST_F(SystemMenuJourney, TheSoundSwitchesActAtOnceAndLastOverARestart) {
 TEST_F(SystemMenuJourney, TheRowsLeadToTheirScreensAndNoPageOutlivesItsScreen) {
     loginAs();
     openMenu();
-    choose("系统-游戏论坛");
-    EXPECT_THAT(openedPages(), ElementsAre(server().url() + "forum"));
+    // The forum is a page of the platform's over the game; the menu stays under it.
+    const std::string forum = server().url() + "forum";
+    for (int visit = 0; visit < 2; ++visit) {
+        choose("系统-游戏论坛");
+        expect(Target("游戏论坛").exactly());
+        EXPECT_THAT(openedPages(), testing::SizeIs(visit));
+        if (visit == 0) snap("forum");
+        press(forum);
+        press("返回游戏");
+        EXPECT_FALSE(shows(Target("游戏论坛").exactly()));
+        EXPECT_THAT(views(), ElementsAre(VIEW_SYSTEM));
+    }
+    EXPECT_THAT(openedPages(), ElementsAre(forum, forum));
     choose("系统-图鉴");
     EXPECT_THAT(views(), ElementsAre(VIEW_HANDBOOK));
 
@@ -160,7 +172,19 @@ TEST_F(SystemMenuJourney, BindingStoresTheAccountOnlyOnceTheServerAgrees) {
     server().refuseRequest("10059", "帐号已存在");
     expectMessage("帐号已存在");
     EXPECT_EQ(GLUserData::load(SLOT_ACCOUNT), before);
-    expectMessage("绑定成功");
+    // A phone's keyboard stays with its box over the wait layer: what is stored is what the server bound.
+    server().holdAnswer("10059");
+    press("重新绑定");
+    for (const auto& node : view(VIEW_BIND_ACCOUNT)->children()) {
+        if (const auto box = std::dynamic_pointer_cast<EditBox>(node)) {
+            box->focus();
+            break;
+        }
+    }
+    type("又");
+    server().releaseAnswers();
+    expect("绑定成功");
+    press("确定");
     EXPECT_EQ(GLUserData::load(SLOT_ACCOUNT), "新帐号");
     EXPECT_EQ(GLUserData::load(SLOT_PASSWORD), "secret");
     EXPECT_EQ(count("新帐号"), 1u);

@@ -78,9 +78,21 @@ TEST_F(AccountLoginJourney, AfterARefusedLoginOneKeyShowsANewAccountInTheClear) 
     press("一键注册按钮");
     EXPECT_NE(GLUserData::load(SLOT_ACCOUNT), "nobody");
     expect(GLUserData::load(SLOT_ACCOUNT));
-    expect(GLUserData::load(SLOT_PASSWORD));
+    const std::string password = GLUserData::load(SLOT_PASSWORD);
+    expect(password);
     EXPECT_EQ(sent("game_login.php"), 1u);
+
+    // Nothing covers the login button while the login is asked for, so it can be tapped again.
+    server().holdAnswer("game_login.php", 2);
     press("登录按钮");
+    press("登录按钮");
+    server().releaseAnswers();
+    expect("进入游戏按钮");
+    wait(1);
+    EXPECT_EQ(count("进入游戏按钮"), 1u);
+    EXPECT_EQ(count("登录账号"), 1u);
+    EXPECT_FALSE(logged(password));
+    EXPECT_FALSE(logged("wrong password"));
     press("进入游戏按钮");
     expect("开场1.jpg");
 }
