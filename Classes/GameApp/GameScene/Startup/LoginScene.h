@@ -16,8 +16,6 @@ public:
 
     /// Takes the answer of a lookup of the device's account: signs in with it, or else registers one.
     void checkImei(const Answer& answer);
-    /// The end of a transfer that leaves the scene as it is; no request of the game ends here.
-    static void requestFinish(const Answer& /*answer*/) {}
 
 private:
     enum class WindowMode { Login, Registration };
