@@ -18,8 +18,16 @@ TEST_F(ExploreJourney, ARefusedOrDroppedStepIsRefundedOnce) {
     EXPECT_TRUE(shows("自动探险按钮1"));
     EXPECT_EQ(stamina(), before);
 
+    // Without a "state" the step counts as refused, and its empty "msg" says nothing.
+    server().replaceAnswer(kStep, "{}");
+    takeStep();
+    wait(1);
+    EXPECT_FALSE(shows("无法读取网络"));
+    EXPECT_EQ(stamina(), before);
+
     server().dropAnswer(kStep);
     takeStep();
+    expect("无法读取网络");
     EXPECT_EQ(stamina(), before);
     wait(12);
     EXPECT_LE(stamina(), before);
@@ -46,6 +54,41 @@ TEST_F(ExploreJourney, ALateAnswerIsStoredButStagesNothing) {
     EXPECT_TRUE(shows(kReady));
     EXPECT_EQ(gameData.step, 1);
     expectClientToMatchServer();
+}
+
+TEST_F(ExploreJourney, ARefusalThatComesAfterTheStepWasGivenUpIsNotRefundedAgain) {
+    enterStage();
+    const int before = stamina();
+    // The server refuses a step of a stage that is not the one in progress.
+    gameData.dup_id = 999;
+    server().holdAnswer(kStep);
+    takeStep();
+    gameData.dup_id = 2201;
+    expect("网络读取失败!", 9.1);
+    EXPECT_EQ(stamina(), before);
+    server().releaseAnswers();
+    expect("探险进度错误");
+    wait(0.5);
+    EXPECT_EQ(stamina(), before);
+}
+
+TEST_F(ExploreJourney, AStepTakenAsTheHeroEndsARefusedStepsWalkWaitsItsWholeTimeForItsAnswer) {
+    enterStage({{kMessageEvent}});
+    gameData.dup_id = 999;
+    server().holdAnswer(kStep);
+    takeStep();
+    gameData.dup_id = 2201;
+    // The walk's 19th tick is behind, its 20th 0.3 s ahead.
+    wait(8.7);
+    server().releaseAnswers();
+    expect("探险进度错误");
+    server().holdAnswer(kStep);
+    takeStep();
+    wait(1);
+    EXPECT_FALSE(shows("网络读取失败!"));
+    server().releaseAnswers();
+    expect("一路平安");
+    awaitStepEnd();
 }
 
 TEST_F(ExploreJourney, StaminaThatAPollHasPutRightIsNotRefundedAgain) {
@@ -98,6 +141,36 @@ TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {
     EXPECT_EQ(sent(kStep), 0u);
     press("探险_返回按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE_STAGES));
+    expect("落日荒原");
+}
+
+TEST_F(ExploreJourney, WithNoStageChosenTheRoadIsLaidBeforeTheFirstStageIsTaken) {
+    loginAs();
+    gameData.dup_main_id = gameData.dup_id = 0;
+    DupMainItem& first = *gameData.searchDupList.front();
+    first.scene_filesign = "002";
+    first.dup.front()->state = STAGE_CLEARED;
+    GLUserData::save(SLOT_AUTO_EXPLORE, "off");
+    MainFrameScene::setContentVIew(SearchView::create());
+    expect(first.name + " - " + first.dup.front()->name);
+    EXPECT_EQ(lastRequest(kEnter)["dup_id"].asInt(), first.dup.front()->id);
+    EXPECT_TRUE(shows("tx_001.jpg"));
+    EXPECT_FALSE(shows("tx_002"));
+    // Only a stage that is not cleared switches auto-explore off in the settings.
+    EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "off");
+    EXPECT_TRUE(shows("自动探险按钮1"));
+}
+
+TEST_F(ExploreJourney, AGateThatNamesANegativeStepCostLeavesTheStaminaInRange) {
+    loginAs();
+    server().replaceAnswer(
+        kEnter, R"({"state": true, "title": "幽冥之门", "step_phy": -2147483648, "finish_rate": 0})");
+    MainFrameScene::setContentVIew(SearchView::createInGate(8));
+    expect("幽冥之门");
+    server().refuseRequest("10089", "门已关闭");
+    takeStep();
+    expect("门已关闭");
+    awaitStepEnd();
 }
 
 TEST_F(ExploreJourney, TheListsLeadToAnotherStageWhereAHeroWhoIsGoneGivesWayToTheLeader) {
@@ -111,6 +184,8 @@ TEST_F(ExploreJourney, TheListsLeadToAnotherStageWhereAHeroWhoIsGoneGivesWayToTh
     press("探险_返回按钮");
     wait(1);
     snap("explore-stages");
+    // A badge begins at its place on the row rather than centred on it, which would cut it at the row's edge.
+    EXPECT_NEAR(expect("已通关").bounds.left(), 54 + 20, 1);
     press("返回按钮");
     wait(1);
     snap("explore-areas");

@@ -159,7 +159,8 @@ void SearchView::storeLateAnswer(int stepNumber, const Answer& answer) {
 
 void SearchView::tellOfRefusal(const Answer& answer) {
     setAutoExplore(false);
-    ShowMsg(answer.has("state") ? answer.msg() : "无法读取网络");
+    // The transport gives an answer that cannot be read as one that never came.
+    ShowMsg(answer.connectionLost() ? "无法读取网络" : answer.msg());
 }
 
 void SearchView::Runing() {
@@ -227,10 +228,14 @@ void SearchView::AutoSearchSelect() {
 }
 
 void SearchView::setAutoExplore(bool on) {
+    showAutoExplore(on);
+    GLUserData::save(SLOT_AUTO_EXPLORE, on ? "true" : "false");
+}
+
+void SearchView::showAutoExplore(bool on) {
     autoExplore = on;
     autoOnButton->setVisible(on);
     autoOffButton->setVisible(!on);
-    GLUserData::save(SLOT_AUTO_EXPLORE, on ? "true" : "false");
 }
 
 void SearchView::goOnIfAutomatic() {

@@ -88,9 +88,7 @@ void SearchView::onEnter() {
     loadSheet("res.explore");
     loadSheet("res.fight");
 
-    chooseFirstStageIfNone();
     const auto area = currentArea();
-    if (area) areaName = area->name;
     road_ = make<ExploreRoad>(*this, area ? area->scene_filesign : "001");
     panel_ = add(ExplorePanel::create(gateMode, {this, &SearchView::beginrun}), {.z = kPanelZ});
     pending_ = add(make<Node>(), {.z = kPendingZ});
@@ -100,8 +98,12 @@ void SearchView::onEnter() {
         chat_ = add(make<GateChat>(gameData.exploreGateId), {.z = kChatZ});
     } else {
         addTeamIcons();
-        FirstRunSearch();
     }
+    chooseFirstStageIfNone();
+    // Known before the stage answer, so that a stage that cannot be entered still leads back to a stage list
+    // with its area's name.
+    if (const auto chosen = currentArea()) areaName = chosen->name;
+    if (!gateMode) FirstRunSearch();
 }
 
 void SearchView::onExit() {
@@ -190,6 +192,7 @@ void SearchView::enterStage(const Answer& answer) {
     gameData.dup_id = answer["dup_id"].integer();
     gameData.step = answer["step"].integer();
     gameData.battleSceneFilesign = answer["scene_filesign"].text();
+    stepCount = answer["step_count"].integer();
     if (const auto stage = currentStage()) {
         areaName = gameData.searchDupName = currentArea()->name;
         stepPhy = stage->step_phy;
@@ -198,7 +201,8 @@ void SearchView::enterStage(const Answer& answer) {
         panel_->showStepTerms(stage->explore_gold, stage->explore_exp, stepPhy);
         panel_->showStory(stage->story);
     }
-    setAutoExplore(stageState == STAGE_CLEARED && GLUserData::load(SLOT_AUTO_EXPLORE) == "true");
+    if (stageState != STAGE_CLEARED) GLUserData::save(SLOT_AUTO_EXPLORE, "false");
+    showAutoExplore(GLUserData::load(SLOT_AUTO_EXPLORE) == "true");
 }
 
 int SearchView::DupUsePhy() const {

@@ -101,7 +101,9 @@ private:
     void StepOver();
     void Cansearch() { setPhase(Phase::Idle); }
     void AutoSearchSelect();
+    // Also keeps the choice in the settings.
     void setAutoExplore(bool on);
+    void showAutoExplore(bool on);
     void goOnIfAutomatic();
 
     // ---- Events and opponents (SearchEvents.cpp) ----
@@ -173,7 +175,8 @@ private:
     bool gateMode = false;
     std::string areaName;
     int stageState = 0;
-    int stepPhy = 0;  // the stamina that a step is charged
+    int stepCount = 0;  // of the stage, as the server counts them; not shown
+    int stepPhy = 0;    // the stamina that a step is charged
     Resender stageResender_;
 
     Ref<ExploreRoad> road_;
