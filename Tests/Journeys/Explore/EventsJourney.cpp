@@ -1,6 +1,7 @@
 #include "ExploreJourney.h"
 #include "ReturnPaths.h"
 #include "SearchView.h"
+#include "Widgets.h"
 
 namespace vaskor {
 namespace {
@@ -16,7 +17,8 @@ TEST_F(ExploreJourney, AStageIsExploredToItsCompletionPanel) {
                 {kPlayerEvent},
                 {kMiniGameEvent, kDodgeGame},
                 {kStageBossEvent}});
-    expect("落日荒原 - 风沙驿");
+    // The title begins at its place rather than centred on it, which would put half of it off the screen.
+    EXPECT_NEAR(expect("落日荒原 - 风沙驿").bounds.left(), 20, 3);
     expect("对话框2");
     wait(0.4);
     snap("explore-idle");
@@ -56,6 +58,9 @@ TEST_F(ExploreJourney, AStageIsExploredToItsCompletionPanel) {
     takeStep();
     expect("遇见玩家");
     snap("explore-player");
+    // Each caption lies on its button, squeezed with it.
+    const auto caption = expect("加好友");
+    EXPECT_NEAR(caption.bounds.size.width, 0.75f * shadowLabel("加好友", 30)->width(), 1);
     press("加好友");
     expect("提示-成功发送好友申请");
     EXPECT_EQ(lastRequest("10007")["friend_id"].asInt(), account().exploration.wayfarer);

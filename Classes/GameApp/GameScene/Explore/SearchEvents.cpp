@@ -142,7 +142,7 @@ void SearchView::challenge(void (SearchView::*fight)()) {
 
     // Other opponents take the time of the banner's sweep too, but wait a second less before it.
     const bool announced = event()["type"].integer() == EXPLORE_EVENT_STAGE_BOSS;
-    GLRes::loadRes("res.main.rzp");
+    if (announced) GLRes::loadRes("res.main.rzp");
     const auto banner = add(announced ? picture("战斗UI-BOSS.png") : make<Sprite>(), kBannerStart, kBannerZ);
     banner->run(act::sequence({act::fadeOut(0.01f), act::delay(talk + (announced ? 2.0f : 1.0f)),
                                bannerSweep(), act::call(this, fight), act::remove()}));

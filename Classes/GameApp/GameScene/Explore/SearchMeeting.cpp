@@ -65,8 +65,9 @@ void SearchView::MeetPlayer() {
             GameKit::playClickSound();
             (this->*chosen)();
         };
-        menu->add(button(art, {this, click}), at)->setScale(kButtonSqueeze, 1);
-        modal->add(shadowLabel(caption, kTextSize), at, kCaptionZ);
+        const auto item = menu->add(button(art, {this, click}), at);
+        item->setScale(kButtonSqueeze, 1);
+        item->add(shadowLabel(caption, kTextSize), item->centre(), kCaptionZ);
     };
     addChoice(kGreenButton, "削她", kFightAt, &SearchView::FightFriend);
     addChoice(kRedButton, "无视", kIgnoreAt, &SearchView::RemoveMeetFriend);
