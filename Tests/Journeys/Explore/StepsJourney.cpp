@@ -17,10 +17,13 @@ TEST_F(ExploreJourney, ARefusedOrDroppedStepIsRefundedOnce) {
     expect("此路不通");
     EXPECT_TRUE(shows("自动探险按钮1"));
     EXPECT_EQ(stamina(), before);
-
-    // Without a "state" the step counts as refused, and its empty "msg" says nothing.
+    // The hero still ends his stride, and the next step leaves the mark to its time.
+    expect("感叹号");
     server().replaceAnswer(kStep, "{}");
     takeStep();
+    EXPECT_TRUE(shows("感叹号"));
+
+    // Without a "state" the step counts as refused, and its empty "msg" says nothing.
     wait(1);
     EXPECT_FALSE(shows("无法读取网络"));
     EXPECT_EQ(stamina(), before);

@@ -102,7 +102,6 @@ void SearchView::beginrun() {
     }
 
     pending_->stopActions();
-    pending_->removeAllChildren();
     unschedule(kWalkTimer);
     walkTicks = 0;
     qteCoin = 0;
