@@ -239,6 +239,16 @@ TEST_F(ExploreJourney, AFullBagStopsTheStepBeforeAnythingIsCharged) {
     EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");
 }
 
+TEST_F(ExploreJourney, TheStagesCostNotTheStepsDecidesWhetherAStepMayBegin) {
+    enterStage();
+    findById(findById(gameData.searchDupList, 22)->dup, 2201)->phy_strength = 6;
+    gameData.playerData.phy_strength = 5;
+    takeStep();
+    expect("您没有体力了");
+    EXPECT_EQ(sent(kStep), 0u);
+    EXPECT_EQ(preViewIDForMoney, VIEW_EXPLORE);
+}
+
 TEST_F(ExploreJourney, EquipmentThatIsFoundTwiceIsStoredOnce) {
     enterStage({{kWeaponEvent}});
     server().holdAnswer(kStep);
