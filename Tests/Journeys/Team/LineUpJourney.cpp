@@ -183,6 +183,13 @@ TEST_F(LineUpJourney, TheOverviewPutsTheLeaderFirstAndSignsTheFormationsBonuses)
     press("队伍按钮");
     expect(Target("－").exactly());
     EXPECT_EQ(count(Target(" -").exactly()), 8u);
+
+    // Every hero that the list marks as leader counts, though only one can show.
+    const auto benched = findBy(heroes, &HeroData::inteam, 0);
+    benched->is_leader = 1;
+    tap(kHomeTab);
+    press("队伍按钮");
+    expect(fmt::format("{}/60", 48 + benched->witchcraft));
 }
 
 }  // namespace
