@@ -5,7 +5,9 @@
 #include "FormationCards.h"
 #include "GameData.h"
 #include "Journey.h"
+#include "MainFrameScene.h"
 #include "ReturnPaths.h"
+#include "ScreenRoutes.h"
 #include "ShowHero.h"
 #include "StageBattle.h"
 
@@ -22,6 +24,12 @@ protected:
         press("战场按钮");
         pressRow("青石古道");
         expectView(VIEW_BATTLEFIELD_STAGES);
+    }
+
+    void openEliteStages() {
+        MainFrameScene::setContentVIew(Routes::create(VIEW_ELITE));
+        pressRow("青石古道");
+        expectView(VIEW_ELITE_STAGES);
     }
 
     void pressFirstAlly() {
@@ -126,27 +134,38 @@ TEST_F(BattlefieldJourney, AnAreaThatIsGoneOpensNothingButTheAreaListMakesWay) {
     EXPECT_THAT(views(), ElementsAre());
 }
 
-TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShows) {
+// The elite stage list asks the same, and sends the detours back to itself.
+TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShowsOnEitherStageList) {
     loginAs();
     PlayerData& player = gameData.playerData;
     const std::pair<int*, const char*> checks[] = {{&player.bag_limit, "英雄数量超出上限"},
                                                    {&player.equip_bag_limit, "装备数量超出上限"},
                                                    {&player.witchcraft_limit, "请重新安排阵容"},
                                                    {&player.war_will, "您的战意不足"}};
-    openStages();
-    for (const auto& check : checks) *check.first = 4;
-    for (const auto& [limit, complaint] : checks) {
+    for (const int stageList : {VIEW_BATTLEFIELD_STAGES, VIEW_ELITE_STAGES}) {
+        SCOPED_TRACE(stageList);
+        const bool elite = stageList == VIEW_ELITE_STAGES;
+        elite ? openEliteStages() : openStages();
+        const std::vector<int> lists =
+            elite ? std::vector{VIEW_ELITE, VIEW_ELITE_STAGES} : std::vector{VIEW_BATTLEFIELD_STAGES};
+        for (const auto& check : checks) *check.first = 4;
+        for (const auto& [limit, complaint] : checks) {
+            pressRow("村口遇袭");
+            for (const auto& other : checks)
+                EXPECT_EQ(shows(other.second), other.first == limit) << complaint;
+            EXPECT_EQ(views(), lists);
+            press("取消");
+            *limit = 999;
+        }
+        for (const int returnId : {preViewIDForUpgradeHero, preViewIDForMoney, preViewIDForSale})
+            EXPECT_EQ(returnId, stageList);
+        EXPECT_EQ(gameData.battleTitle, "村口遇袭");
+        player.war_will = 5;
         pressRow("村口遇袭");
-        for (const auto& other : checks) EXPECT_EQ(shows(other.second), other.first == limit) << complaint;
-        EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD_STAGES));
-        press("取消");
-        *limit = 999;
+        expectView(VIEW_ALLY_CHOICE);
     }
-    EXPECT_EQ(preViewIDForUpgradeHero, VIEW_BATTLEFIELD_STAGES);
-    EXPECT_EQ(gameData.battleTitle, "村口遇袭");
-    player.war_will = 5;
-    pressRow("村口遇袭");
-    expectView(VIEW_ALLY_CHOICE);
+    EXPECT_EQ(gameData.eliteDupName, "村口遇袭");
+    EXPECT_EQ(gameData.eliteDupId, 1101);
 }
 
 TEST_F(BattlefieldJourney, TheAllyRequestGivesUpAndARefusedRefreshFallsBackToTheFreeList) {
@@ -204,6 +223,18 @@ TEST_F(BattlefieldJourney, TheEliteListsWaitForEachOtherAndKeepLockedRowsShut) {
     EXPECT_THAT(views(), ElementsAre(VIEW_ELITE));
     press("普通按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_BATTLEFIELD));
+}
+
+TEST_F(BattlefieldJourney, AnEliteAreaThatIsGoneOpensNothingAndItsListSleeps) {
+    loginAs();
+    MainFrameScene::setContentVIew(Routes::create(VIEW_ELITE));
+    expect("青石古道");
+    std::erase_if(gameData.dupList, [](const auto& area) { return area->name == "青石古道"; });
+    pressRow("青石古道");
+    EXPECT_THAT(views(), ElementsAre(VIEW_ELITE));
+    EXPECT_FALSE(shows("精英战场title"));
+    press("队伍按钮");
+    expectView(VIEW_TEAM);
 }
 
 }  // namespace

@@ -179,5 +179,35 @@ TEST_F(FormationJourney, TheOlderScreensPanelGoesWithItToTheShop) {
     EXPECT_EQ(sent("10012"), 0u);
 }
 
+// The panel stands on the hub, so it must not outlive its screen, nor come back once the screen has gone.
+TEST_F(FormationJourney, TheOlderScreensPanelNeverOutlivesItsScreen) {
+    openOldScreen();
+    press("锋矢阵");
+    expect("阵法副大框");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    EXPECT_FALSE(shows("阵法副大框"));
+
+    MainFrameScene::setContentVIew(Routes::create(VIEW_OLD_FORMATIONS));
+    press("锋矢阵");
+    answerAfterTheScreenIsReplaced("10012", [&] {
+        press("阵法_升级按钮");
+        press("确定");
+    });
+    EXPECT_FALSE(shows("阵法副大框"));
+    press("队伍按钮");
+    expectView(VIEW_TEAM);
+
+    // A row whose formation has gone from the list opens nothing.
+    MainFrameScene::setContentVIew(Routes::create(VIEW_OLD_FORMATIONS));
+    expect("磐石阵");
+    std::erase_if(gameData.troopsList,
+                  [](const auto& formation) { return formation->troops_name == "磐石阵"; });
+    press("磐石阵");
+    EXPECT_FALSE(shows("阵法副大框"));
+    press("返回按钮");
+    expectView(VIEW_TEAM);
+}
+
 }  // namespace
 }  // namespace vaskor

@@ -151,5 +151,46 @@ TEST_F(LineUpJourney, AFullTeamTakesNoFifthMemberAndBackChangesNothing) {
     EXPECT_THAT(views(), ElementsAre(VIEW_LEARN_SKILL));
 }
 
+TEST_F(LineUpJourney, TheOverviewPutsTheLeaderFirstAndSignsTheFormationsBonuses) {
+    loginAs();
+    auto& heroes = gameData.heroList;
+    const auto leader = findBy(heroes, &HeroData::is_leader, 1);
+    std::erase(heroes, leader);
+    heroes.push_back(leader);
+    leader->leader_skill_name.clear();
+    TroopsData& formation = *findById(gameData.troopsList, gameData.playerData.usedTroopsId);
+    formation.hp = 5;
+    formation.attack = -3;
+    formation.hit = 0;
+    press("队伍按钮");
+
+    EXPECT_EQ(expect(gameData.getCardIconFilename(leader->id)).middle.x, kLeaderSlot.x);
+    std::vector<float> memberSlots;
+    for (const auto& hero : heroes) {
+        if (hero->inteam == 1 && hero != leader)
+            memberSlots.push_back(expect(gameData.getCardIconFilename(hero->id)).middle.x);
+    }
+    EXPECT_THAT(memberSlots, ElementsAre(226, 334, 442, 550));
+    expect("无");
+    EXPECT_FALSE(shows(leader->leaderSkillIntro));
+    // The numbers stand by their left ends.
+    expect(Target("+5").exactly().within({382, 402, 60, 20}));
+    expect(Target("-3").exactly().within({512, 402, 60, 20}));
+    expect(Target(" -").exactly().within({252, 372, 60, 20}));
+
+    gameData.playerData.usedTroopsId = 0;
+    tap(kHomeTab);
+    press("队伍按钮");
+    expect(Target("－").exactly());
+    EXPECT_EQ(count(Target(" -").exactly()), 8u);
+
+    // Every hero that the list marks as leader counts, though only one can show.
+    const auto benched = findBy(heroes, &HeroData::inteam, 0);
+    benched->is_leader = 1;
+    tap(kHomeTab);
+    press("队伍按钮");
+    expect(fmt::format("{}/60", 48 + benched->witchcraft));
+}
+
 }  // namespace
 }  // namespace vaskor

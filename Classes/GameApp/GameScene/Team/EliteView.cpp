@@ -25,11 +25,11 @@ void EliteView::addRow(int index) {
 }
 
 void EliteView::nextView(Node& row) {
-    gameData.eliteMainId = row.tag();
-    const auto area = findById(gameData.dupList, gameData.eliteMainId);
-    if (!area) return;
+    // The list goes to sleep below even when the area has gone from the list.
     closedViewEnabled();
-    viewLayer.add(ElitedetailListView::create(area->name));
+    gameData.eliteMainId = row.tag();
+    if (const auto area = findById(gameData.dupList, gameData.eliteMainId))
+        viewLayer.add(ElitedetailListView::create(area->name));
 }
 
 }  // namespace vaskor

@@ -52,20 +52,6 @@ constexpr struct {
                 {&TroopsData::magic_def, {382, 352}}};
 constexpr char kNoNumber[] = " -";
 
-// The members stand in the order of the hero list, whatever their board positions are.
-std::array<Ref<HeroData>, kTeamSize> teamBySlot() {
-    std::array<Ref<HeroData>, kTeamSize> team;
-    int nextMember = TEAM_SLOT_LEADER + 1;
-    for (const auto& hero : gameData.heroList) {
-        if (hero->is_leader == 1) {
-            team[TEAM_SLOT_LEADER] = hero;
-        } else if (hero->inteam == 1 && nextMember < kTeamSize) {
-            team[nextMember++] = hero;
-        }
-    }
-    return team;
-}
-
 std::string bonusText(int bonus) {
     return bonus == 0 ? kNoNumber : fmt::format("{:+}", bonus);
 }
@@ -94,24 +80,37 @@ void MainHeroView::addRoster() {
     const auto roster = add(picture("队伍框.png"), kRosterAt);
     roster->add(picture("队伍title.png"), kTitleAt);
     const auto menu = addMenu(*roster);
-
-    const auto team = teamBySlot();
-    leaderHero = team[TEAM_SLOT_LEADER];
-    std::int64_t leadership = 0;
-    for (int slot = 0; slot < kTeamSize; ++slot) {
-        const auto& hero = team[slot];
-        const Face face = hero ? Face(IconSprite::create(*hero)) : Face("icon_frame_default.png");
+    const auto slotButton = [&](const Face& face, int slot) {
         menu->add(button(face, {this, &MainHeroView::chooseHeroLayer}),
                   {.at = Point{kSlotX[slot], kIconY}, .tag = slot});
-        if (!hero) continue;
-        roster->add(levelFontLabel(hero->level), {.at = Point{kSlotX[slot], kLevelY}, .scale = 0.8f});
-        leadership += hero->witchcraft;
+    };
+
+    std::array<bool, kTeamSize> taken{};
+    std::int64_t leadership = 0;
+    const auto place = [&](const HeroData& hero, int slot) {
+        slotButton(IconSprite::create(hero), slot);
+        roster->add(levelFontLabel(hero.level), {.at = Point{kSlotX[slot], kLevelY}, .scale = 0.8f});
+        taken[slot] = true;
+        leadership += hero.witchcraft;
+    };
+    // The members stand in the order of the hero list, whatever their board positions are.
+    int nextMember = TEAM_SLOT_LEADER + 1;
+    for (const auto& hero : gameData.heroList) {
+        if (hero->is_leader == 1) {
+            leaderHero = hero;
+            place(*hero, TEAM_SLOT_LEADER);
+        } else if (hero->inteam == 1 && nextMember < kTeamSize) {
+            place(*hero, nextMember++);
+        }
     }
 
     const PlayerData& player = gameData.playerData;
     roster->add(bitmapLabel(fmt::format("{}/{}", leadership, player.witchcraft_limit)),
                 {.at = kLeadershipAt, .scale = 0.75f});
     roster->add(bitmapLabel(std::to_string(player.fight_val)), {.at = kFightValueAt, .scale = 0.75f});
+    for (int slot = 0; slot < kTeamSize; ++slot) {
+        if (!taken[slot]) slotButton("icon_frame_default.png", slot);
+    }
 }
 
 void MainHeroView::addLeaderPanel() {
