@@ -69,6 +69,20 @@ TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
     EXPECT_TRUE(played("misseffect") && played("herodead") && played("getmoney"));
 }
 
+// Health is absolute: the bar shows what the script says, beyond the maximum too; of no maximum nothing is
+// left.
+TEST_F(ScriptReplay, BarsShowTheHealthThatTheScriptGives) {
+    replay(wave(
+        R"({"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 7, "surplus_hp": 5, "hp": 0}]},
+                   {"type": 2, "state": true})",
+        "",
+        fmt::format(R"(, {{"pos": 3, "blood": 100, "surplus_blood": 250, "filesign": "{}", "five_e": "火"}})",
+                    gameData.heroList[0]->filesign)));
+    expect(Target("-7").exactly());
+    EXPECT_EQ(cardsAt(3).at(0)->getNowPercent(), 250);
+    EXPECT_EQ(cardsAt(1).at(0)->getNowPercent(), 0);
+}
+
 TEST_F(ScriptReplay, EmptyPlacesGlowAndABlowAtOneShowsWhereItWasAimed) {
     replay(wave(R"({"attack_src_pos": HERO, "attack_target": [{"pos": 9, "val": 77, "hp": 1}]},
                    {"type": 2, "state": true})",
