@@ -98,6 +98,12 @@ std::size_t GLSys::utf8StringCut(std::string_view text, int limit) {
     return kept;
 }
 
+std::size_t GLSys::utf8Length(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); at += characterSize(text.substr(at))) ++characters;
+    return characters;
+}
+
 std::string_view GLSys::utf8Prefix(std::string_view text, std::size_t maxBytes) {
     std::size_t kept = 0;
     while (kept < text.size()) {

@@ -51,6 +51,8 @@ public:
     /// The number of bytes to keep so that `text` is cut after `limit` + 1 characters, never inside one.
     /// A text of at most `limit` bytes is kept whole; of any other, a limit of 2 or less keeps nothing.
     static std::size_t utf8StringCut(std::string_view text, int limit);
+    /// The number of characters; a byte that starts none counts as one.
+    static std::size_t utf8Length(std::string_view text);
     /// The longest start of `text` that holds at most `maxBytes` bytes and ends between two characters.
     static std::string_view utf8Prefix(std::string_view text, std::size_t maxBytes);
 };

@@ -1,6 +1,10 @@
 // The fixture of the battle's journeys: the veteran at the hub, and the ways to start a fight from there.
 #pragma once
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "Answer.h"
 #include "BattleScene.h"
 #include "CardSprite.h"
@@ -45,6 +49,24 @@ protected:
         }
         return cards;
     }
+
+    /// The pictures of that name anywhere on the battle, seen or not, in drawing order.
+    std::vector<Ref<Sprite>> picturesOnBattle(std::string_view name) const {
+        std::vector<Ref<Sprite>> found;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            for (const auto& child : node.children()) {
+                const auto sprite = std::dynamic_pointer_cast<Sprite>(child);
+                if (sprite && sprite->frame() && sprite->frame()->name.find(name) != std::string::npos) {
+                    found.push_back(sprite);
+                }
+                visit(*child);
+            }
+        };
+        visit(*view(VIEW_BATTLE));
+        return found;
+    }
+
+    static bool unseen(const Node& node) { return !node.visible() || node.opacity() == 0; }
 
     static int starsOfStage() {
         const auto area = findById(gameData.dupList, driver::kThreeWaveArea);

@@ -1,4 +1,7 @@
 // Scripts and results written by hand, for what the sandbox server sends rarely or never.
+#include <bit>
+#include <cstdint>
+
 #include "BattleJourney.h"
 #include "GLParticleSystemQuad.h"
 
@@ -66,6 +69,20 @@ TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
     EXPECT_TRUE(played("misseffect") && played("herodead") && played("getmoney"));
 }
 
+// Health is absolute: the bar shows what the script says, beyond the maximum too; of no maximum nothing is
+// left.
+TEST_F(ScriptReplay, BarsShowTheHealthThatTheScriptGives) {
+    replay(wave(
+        R"({"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 7, "surplus_hp": 5, "hp": 0}]},
+                   {"type": 2, "state": true})",
+        "",
+        fmt::format(R"(, {{"pos": 3, "blood": 100, "surplus_blood": 250, "filesign": "{}", "five_e": "火"}})",
+                    gameData.heroList[0]->filesign)));
+    expect(Target("-7").exactly());
+    EXPECT_EQ(cardsAt(3).at(0)->getNowPercent(), 250);
+    EXPECT_EQ(cardsAt(1).at(0)->getNowPercent(), 0);
+}
+
 TEST_F(ScriptReplay, EmptyPlacesGlowAndABlowAtOneShowsWhereItWasAimed) {
     replay(wave(R"({"attack_src_pos": HERO, "attack_target": [{"pos": 9, "val": 77, "hp": 1}]},
                    {"type": 2, "state": true})",
@@ -83,6 +100,79 @@ TEST_F(ScriptReplay, EmptyPlacesGlowAndABlowAtOneShowsWhereItWasAimed) {
     const auto number = expect(Target("-77").exactly());
     EXPECT_NEAR(number.middle.x, 320, 1);
     EXPECT_NEAR(number.middle.y, 813, 1);
+}
+
+// The pictures of a wave's entry stay on the layer once they have played; the discs fade at the end of their
+// own wave, and only then.
+TEST_F(ScriptReplay, AWavesPicturesStayUnseenAndAnEarlierDiscDoesNotFadeAgain) {
+    if (!findById(gameData.troopsList, gameData.playerData.usedTroopsId)) {
+        gameData.playerData.usedTroopsId = gameData.troopsList.at(0)->id;
+    }
+    const std::string disc = findById(gameData.troopsList, gameData.playerData.usedTroopsId)->filesign;
+    const auto enemyDiscs = [&] {
+        std::vector<Ref<Sprite>> found;
+        for (const auto& picture : picturesOnBattle(fmt::format("formation_{}", disc))) {
+            if (picture->position() == Point(320, 860)) found.push_back(picture);
+        }
+        return found;
+    };
+    const auto allUnseen = [](const std::vector<Ref<Sprite>>& pictures) {
+        return std::ranges::all_of(pictures, [](const auto& picture) { return unseen(*picture); });
+    };
+    server().replaceAnswer(kWave,
+                           R"({"state": true, "dup_end": true, "fight_ani": [{"type": 2, "state": true}]})");
+    replay(fmt::format(R"({{"troops_up": true, "fight_player_troops_filesign": "{}",
+                            "fight_ani": [{{"type": 2, "state": true}}]}})",
+                       disc));
+    expect("阵法效果提升");
+    expect("回合1.png");
+    ASSERT_EQ(enemyDiscs().size(), 1);
+    const auto first = enemyDiscs()[0];
+    press(kForward);
+    expect("回合2.png");
+
+    EXPECT_EQ(enemyDiscs().size(), 1) << "the second wave has no enemy formation";
+    EXPECT_TRUE(unseen(*first));
+    for (const auto& [name, count] : {std::pair{"回合黑底", 2U}, {"回合1", 1U}, {"阵法效果提升", 1U}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(picturesOnBattle(name).size(), count);
+        EXPECT_TRUE(allUnseen({picturesOnBattle(name)[0]}));
+    }
+    // The second wave ends, and its own disc fades.
+    int brightest = 0;
+    for (int step = 0; step < 4 * 60; ++step) {
+        wait(1.0 / 60);
+        brightest = std::max(brightest, first->opacity());
+    }
+    EXPECT_TRUE(shows("战斗胜利1"));
+    EXPECT_EQ(brightest, 0);
+}
+
+TEST_F(ScriptReplay, AGroundSignOfTwoCharactersOrFewerDrawsOneOfTheGrounds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"006", "scene_006.jpg"}, {"山水", "scene_0"}, {"49", "scene_0"}, {"", "scene_0"}};
+    for (const auto& [sign, ground] : cases) {
+        SCOPED_TRACE(sign);
+        gameData.battleSceneFilesign = sign;
+        replay(wave(""));
+        EXPECT_TRUE(shows(ground));
+    }
+}
+
+TEST_F(ScriptReplay, TheBoardLogsEachCardItBuilds) {
+    replay(wave(""));
+    for (const auto& form : gameData.playerData.fightFormList) {
+        SCOPED_TRACE(form->pos);
+        if (form->id == FORM_ID_EMPTY) {
+            EXPECT_TRUE(logged(fmt::format("空, {}", form->pos)));
+        } else if (form->id == FORM_ID_ALLY) {
+            EXPECT_TRUE(logged("助战: 无"));
+        } else {
+            const auto card = cardsAt(form->pos).at(0);
+            const auto id = static_cast<std::uint32_t>(std::bit_cast<std::uintptr_t>(card.get()));
+            EXPECT_TRUE(logged(fmt::format("队员, {}, {}, {:08x}", form->hero_name, form->pos, id)));
+        }
+    }
 }
 
 TEST_F(ScriptReplay, ASpeedChangeBringsTheNextBlowForward) {

@@ -19,6 +19,11 @@ protected:
         press(Target("确定").exactly());
     }
 
+    static Ref<HeroForm> entryAt(int position) {
+        const auto& board = gameData.playerData.fightFormList;
+        return *std::ranges::find_if(board, [&](const auto& form) { return form->pos == position; });
+    }
+
     /// What the latest wave request says of that position.
     Json::Value requestedAt(int position) {
         const Json::Value request = lastRequest(kWave);
@@ -140,6 +145,99 @@ TEST_F(Waves, ADragThatOutlastsTheRequestSwapsNothing) {
     wait(0.3);
     EXPECT_EQ(placeOf(0), first);
     EXPECT_EQ(cardsAt(first).at(0)->position(), CardSprite::homePointOf(first));
+}
+
+TEST_F(Waves, TheSlotFramesWaitOutOfSightAndAnEarlierForwardButtonStaysBehindUnseen) {
+    const auto homes = [] {
+        std::vector<Point> points;
+        for (const int position : {0, 2, 4, 6, 8, 10}) points.push_back(CardSprite::homePointOf(position));
+        return points;
+    }();
+    const auto framesAt = [&] {
+        std::vector<Point> places;
+        for (const auto& frame : picturesOnBattle("战斗UI-卡片排阵框")) places.push_back(frame->position());
+        return places;
+    };
+    const auto buttons = [&] {
+        std::vector<Node*> found;
+        for (const auto& face : picturesOnBattle(kForward)) found.push_back(face->parent());
+        return found;
+    };
+    const std::vector<Point> away(6, Point(-2000, -2000));
+
+    enterStage();
+    EXPECT_EQ(framesAt(), away);
+    waitUntil([&] { return !buttons().empty(); });
+    EXPECT_EQ(buttons()[0]->position(), Point(320, -280));
+    EXPECT_FALSE(buttons()[0]->visible());
+    expect(kForward);
+    EXPECT_EQ(buttons()[0]->position(), Point(320, 630));
+    wait(2 * BattleScene::getDur1());
+    EXPECT_THAT(framesAt(), testing::UnorderedElementsAreArray(homes));
+
+    press(kForward);
+    expect("回合2.png");
+    EXPECT_EQ(framesAt(), away);
+    ASSERT_EQ(buttons().size(), 1);
+    EXPECT_EQ(buttons()[0]->position(), Point(320, 1080));
+    EXPECT_FALSE(buttons()[0]->visible());
+
+    expect(kForward);
+    ASSERT_EQ(buttons().size(), 2);
+    EXPECT_FALSE(buttons()[0]->visible());
+    EXPECT_EQ(buttons()[1]->position(), Point(320, 630));
+}
+
+// Between waves every card counts for a swap, also one that is still gliding back to its place.
+TEST_F(Waves, ATouchEndSwapsACardThatGlidesOverAnotherPlace) {
+    enterStage();
+    expect(kForward);
+    const int glider = 0, covered = 2, tapped = 8;
+    ASSERT_EQ(cardsAt(glider).size(), 1);
+    ASSERT_EQ(cardsAt(tapped).size(), 1);
+    const auto card = cardsAt(glider)[0];
+    const auto gliding = entryAt(glider), passed = entryAt(covered);
+
+    auto& touches = director().touches();
+    touches.began(CardSprite::homePointOf(glider));
+    touches.moved({560, 420});
+    touches.ended({560, 420});
+    ASSERT_EQ(gliding->pos, glider) << "dropped where it covers no other place";
+    waitUntil([&] { return card->bounds().contains(CardSprite::homePointOf(covered)); }, 0.2);
+    touches.began(CardSprite::homePointOf(tapped));
+    touches.ended(CardSprite::homePointOf(tapped));
+    wait(0.3);
+    EXPECT_EQ(gliding->pos, covered);
+    EXPECT_EQ(passed->pos, glider);
+    EXPECT_EQ(card->getIndex(), covered);
+    EXPECT_EQ(card->position(), CardSprite::homePointOf(covered));
+    EXPECT_EQ(cardsAt(tapped).at(0)->position(), CardSprite::homePointOf(tapped));
+}
+
+// A cancelled touch leaves its card held, so the next drag carries it along with the card picked up.
+TEST_F(Waves, ACardLeftHeldIsSwappedWithTheCardDroppedOnItsPlace) {
+    enterStage();
+    expect(kForward);
+    const int left = 0, dragged = 2;
+    ASSERT_EQ(cardsAt(left).size(), 1);
+    ASSERT_EQ(cardsAt(dragged).size(), 1);
+    const auto leftCard = cardsAt(left)[0], draggedCard = cardsAt(dragged)[0];
+    const auto leftEntry = entryAt(left), draggedEntry = entryAt(dragged);
+
+    auto& touches = director().touches();
+    touches.began(CardSprite::homePointOf(left));
+    touches.moved(CardSprite::homePointOf(left) + Point(0, 30));
+    touches.cancelled();
+    ASSERT_TRUE(leftCard->getMoving());
+    touches.began(CardSprite::homePointOf(dragged));
+    touches.moved(CardSprite::homePointOf(left));
+    touches.ended(CardSprite::homePointOf(left));
+    wait(0.3);
+    EXPECT_EQ(leftCard->position(), CardSprite::homePointOf(dragged));
+    EXPECT_EQ(draggedCard->position(), CardSprite::homePointOf(left));
+    EXPECT_FALSE(leftCard->getMoving() || draggedCard->getMoving());
+    EXPECT_EQ(leftEntry->pos, dragged);
+    EXPECT_EQ(draggedEntry->pos, left);
 }
 
 // Asking again cannot change the server's mind, so a refused wave ends the battle without a result, as a

@@ -1,7 +1,10 @@
 #include "BattleBoard.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
+#include "GLUserData.h"
 #include "GameData.h"
 #include "Widgets.h"
 
@@ -17,12 +20,38 @@ constexpr int kSlotFrameZ = 3;
 constexpr float kSlotFrameScale = 0.85f;
 constexpr float kSwapSeconds = 0.1f;
 constexpr float kReturnSeconds = 0.2f;
+constexpr Point kSlotFramesAway{-2000, -2000};
+constexpr int kSlotFrameBlinks = 99999;
+/// The steps that take no time to speak of.
+constexpr float kInstant = 0.01f;
+
+/// How the log tells cards apart.
+std::uint32_t logId(const CardSprite& card) {
+    return static_cast<std::uint32_t>(std::bit_cast<std::uintptr_t>(&card));
+}
+
+/// Moves a card to the home point of its position. A swap that gives it another position ends the glide, so
+/// that the glide to its new place is the only one left: two at once would leave it on the old one.
+void glideHome(CardSprite& card, float seconds) {
+    const int position = card.getIndex();
+    const Point to = card.GetHomePoint();
+    card.run(tween(seconds, [&card, position, to](Node& node) {
+        const Point from = node.position();
+        return [&card, position, from, to](float done) {
+            if (card.getIndex() == position) card.setPosition(from + (to - from) * done);
+        };
+    }));
+}
 
 Records<HeroForm>& battleArray() {
     return gameData.playerData.fightFormList;
 }
 
 }  // namespace
+
+bool autoFight() {
+    return GLUserData::load(SLOT_AUTO_FIGHT) == "true";
+}
 
 BattleBoard::BattleBoard(Node& layer, Ref<FightingFriend> ally) : layer_(layer), ally_(std::move(ally)) {}
 
@@ -63,17 +92,19 @@ Ref<CardSprite> BattleBoard::buildHero(const HeroForm& form) const {
         return CardSprite::create(form.pos);
     }
     if (form.id != FORM_ID_ALLY) {
-        log("队员, {}, {}", form.hero_name, form.pos);
         const auto hero = findById(gameData.heroList, form.id);
-        return hero ? card(CardFace::of(*hero), hero->hp)
-                    : card({.picture = gameData.getCardFilename(form.id)}, 0);
+        auto member = hero ? card(CardFace::of(*hero), hero->hp)
+                           : card({.picture = gameData.getCardFilename(form.id)}, 0);
+        log("队员, {}, {}, {:08x}", form.hero_name, form.pos, logId(*member));
+        return member;
     }
     if (!ally_) {
         log("助战: 无");
         return CardSprite::create(form.pos);
     }
-    log("助战: {}, {}", ally_->hero_name, form.pos);
-    return card(CardFace::of(*ally_), ally_->hero_hp);
+    auto ally = card(CardFace::of(*ally_), ally_->hero_hp);
+    log("助战: {}, {}, {:08x}", ally_->hero_name, form.pos, logId(*ally));
+    return ally;
 }
 
 void BattleBoard::ShowEnemy(const std::vector<FightEnemy>& enemies) {
@@ -101,24 +132,33 @@ void BattleBoard::revive(int position) {
     }
 }
 
+void BattleBoard::addSlotFrames() {
+    const float u = CardSprite::getDur1();
+    for (int position = 0; position < kBoardPositions; position += 2) {
+        slotFrames[position] =
+            layer_.add(picture("战斗UI-卡片排阵框.png"),
+                       {.at = kSlotFramesAway, .z = kSlotFrameZ, .scale = kSlotFrameScale});
+        slotFrames[position]->run(blinking(3 * u, u));
+    }
+}
+
 void BattleBoard::SetSqr(bool show) {
     const float u = CardSprite::getDur1();
-    for (const auto& frame : std::exchange(slotFrames, {})) {
-        frame->stopActions();
-        frame->run(sequence({fadeOut(u / 3), remove()}));
-    }
-    if (!show) return;
-
-    for (const auto& card : heroCards()) {
+    for (int position = 0; position < kBoardPositions; position += 2) {
+        const auto& card = cards_[position];
+        const auto& frame = slotFrames[position];
+        if (!card || !frame) continue;
+        if (!show) {
+            frame->run(sequence({fadeOut(u / 3), hide(), moveTo(kInstant, kSlotFramesAway)}));
+            continue;
+        }
         if (card->isDead()) {
             card->ShowDead(true);
-            card->ShowDeadLabel(true);
+            if (!autoFight()) card->ShowDeadLabel(true);
         }
-        const auto frame = layer_.add(
-            picture("战斗UI-卡片排阵框.png"),
-            {.at = card->GetHomePoint(), .z = kSlotFrameZ, .scale = kSlotFrameScale, .visible = false});
-        frame->run(sequence({delay(5 * u), act::show(), blinking(3 * u, u)}));
-        slotFrames.push_back(frame);
+        frame->stopActions();
+        frame->run(sequence({hide(), fadeOut(kInstant), delay(5 * u), moveTo(kInstant, card->GetHomePoint()),
+                             act::show(), repeat(sequence({fadeIn(3 * u), fadeOut(u)}), kSlotFrameBlinks)}));
     }
 }
 
@@ -150,25 +190,29 @@ std::optional<int> BattleBoard::releaseDeadCard(Point touch) {
 }
 
 void BattleBoard::drop() {
-    const Cards cards = heroCards();
-    for (const auto& card : cards) {
-        if (!card->getMoving()) continue;
-        for (const auto& other : cards) {
-            if (other != card && card->bounds().contains(other->GetHomePoint())) {
-                return swap(card->getIndex(), other->getIndex());
-            }
-        }
+    for (const auto& card : heroCards()) {
+        if (const auto partner = partnerOf(*card)) return swap(card->getIndex(), partner->getIndex());
+        if (card->getMoving()) sendHome(*card);
     }
-    cancelDrag();
+}
+
+Ref<CardSprite> BattleBoard::partnerOf(const CardSprite& card) const {
+    for (const auto& other : heroCards()) {
+        if (other.get() != &card && card.bounds().contains(other->GetHomePoint())) return other;
+    }
+    return nullptr;
 }
 
 void BattleBoard::cancelDrag() {
     for (const auto& card : heroCards()) {
-        if (!card->getMoving()) continue;
-        card->run(moveTo(kReturnSeconds, card->GetHomePoint()));
-        card->SetMoving(false);
-        card->setZ(kHeroZ);
+        if (card->getMoving()) sendHome(*card);
     }
+}
+
+void BattleBoard::sendHome(CardSprite& card) {
+    glideHome(card, kReturnSeconds);
+    card.SetMoving(false);
+    card.setZ(kHeroZ);
 }
 
 void BattleBoard::swap(int first, int second) {
@@ -177,7 +221,7 @@ void BattleBoard::swap(int first, int second) {
         CardSprite& card = *cards_[position];
         card.SetIndex(position);
         card.SetMoving(false);
-        card.run(moveTo(kSwapSeconds, card.GetHomePoint()));
+        glideHome(card, kSwapSeconds);
     }
     for (const auto& form : battleArray()) {
         if (form->pos == first || form->pos == second) form->pos = first + second - form->pos;

@@ -12,6 +12,9 @@ namespace vaskor {
 
 struct HeroForm;
 
+/// Whether the formation board has set the battle to go on by itself between waves.
+bool autoFight();
+
 class BattleBoard {
 public:
     using Cards = std::vector<Ref<CardSprite>>;
@@ -32,6 +35,8 @@ public:
     /// Clears the dead mark of that position and gives it a living card.
     void revive(int position);
 
+    /// The frames of the player's positions, which wait out of sight until `SetSqr` brings them.
+    void addSlotFrames();
     /// Shows the frames of the player's positions and the dead marks, or hides the frames.
     void SetSqr(bool show);
 
@@ -40,7 +45,8 @@ public:
     void dragTo(Point touch);
     /// Lets go of a held card that is dead and lies at that point, and gives its position.
     std::optional<int> releaseDeadCard(Point touch);
-    /// Swaps a held card with the one whose place it covers, or sends it home.
+    /// Swaps the first card, held or not, that covers another's place with that one; held cards before it
+    /// go home, and so do all of them when there is no swap.
     void drop();
     /// Sends a held card home.
     void cancelDrag();
@@ -50,12 +56,16 @@ private:
     Ref<CardSprite> buildHero(const HeroForm& form) const;
     void placeHero(const HeroForm& form);
     void clear(int position);
+    /// The first card of another player's position whose home point the card covers.
+    Ref<CardSprite> partnerOf(const CardSprite& card) const;
+    static void sendHome(CardSprite& card);
     void swap(int first, int second);
 
     Node& layer_;
     Ref<FightingFriend> ally_;
     std::array<Ref<CardSprite>, kBoardPositions> cards_;
-    std::vector<Ref<Node>> slotFrames;
+    /// By position; only the player's are used.
+    std::array<Ref<Node>, kBoardPositions> slotFrames;
     /// From the finger to the middle of the held card.
     Point grip_;
 };

@@ -9,7 +9,6 @@
 #include "DataRobot.h"
 #include "EffectClass.h"
 #include "EndBanner.h"
-#include "GLUserData.h"
 #include "GameData.h"
 #include "Guide.h"
 #include "MainFrameScene.h"
@@ -26,8 +25,13 @@
 namespace vaskor {
 namespace {
 
+constexpr Point kNextButtonFrom{320, -280};
 constexpr Point kNextButtonAt{320, 630};
+constexpr Point kNextButtonAway{320, 1080};
 constexpr int kNextButtonZ = 10;
+constexpr int kNextButtonBlinks = 999999;
+/// The steps that take no time to speak of.
+constexpr float kInstant = 0.01f;
 /// A finger that strays further than this along either axis drags.
 constexpr float kTapTolerance = 10;
 /// Stands for the ally's player and hero in the requests of a battle without one.
@@ -40,7 +44,8 @@ constexpr float kFirstWalkUnits = 6;
 constexpr float kLaterWalkUnits = 4;
 constexpr float kEnemiesToReplayUnits = 3;
 constexpr float kEndToFormationFadeUnits = 4;
-constexpr float kEndToNextButtonUnits = 4;
+/// The forward button fades in, unseen, for this long, and then waits as long again before it shows.
+constexpr float kNextButtonPauseUnits = 2;
 constexpr float kEndToAutoAdvanceUnits = 2.5f;
 constexpr float kEndToResultUnits = 1.5f;
 
@@ -52,10 +57,6 @@ constexpr float kAutoQuitSeconds = 8;
 constexpr const char* kSheetsToRelease[] = {
     "res.team",  "res.system",  "res.start",  "res.shop", "res.scene", "res.reg", "res.friend",
     "res.fight", "res.explore", "res.effect", "res.data", "res.card",  "res.bag", "res.ad"};
-
-bool autoFight() {
-    return GLUserData::load(SLOT_AUTO_FIGHT) == "true";
-}
 
 /// Whether the server has said no, which no repeat can change: a lost connection or a spoilt answer is not
 /// a refusal. The tutorial cannot go on without the battle, so there every failure is asked for again.
@@ -135,6 +136,7 @@ void BattleScene::onEnter() {
     listenForTouches(TOUCH_PRIORITY_BUTTON, Swallow::Yes);
     parts_ = std::make_unique<Parts>(*this);
     beginWave(kFirstWalkUnits);
+    parts_->board.addSlotFrames();
 }
 
 void BattleScene::onExit() {
@@ -163,6 +165,7 @@ void BattleScene::HeroMoveDone() {
     parts_->entry.HeroMoveDone(waveArea, script_);
     parts_->board.ShowEnemy(script_.enemies);
     after(kEnemiesToReplayUnits * getDur1(), &BattleScene::startReplay);
+    nextRequestAllowed = true;
 }
 
 void BattleScene::startReplay() {
@@ -190,7 +193,7 @@ void BattleScene::pauseBetweenWaves() {
     }
     if (!autoFight()) {
         parts_->board.SetSqr(true);
-        return showNextButton(kEndToNextButtonUnits);
+        return showNextButton(true);
     }
     // Auto-fight revives everybody for free.
     for (const auto& form : gameData.playerData.fightFormList) form->isDead = false;
@@ -200,14 +203,17 @@ void BattleScene::pauseBetweenWaves() {
     });
 }
 
-void BattleScene::showNextButton(float waitUnits) {
+void BattleScene::showNextButton(bool afterPause) {
     if (nextButton) return;
     const float u = getDur1();
     const auto face = picture("前进图标.png");
-    face->run(blinking(3 * u, u));
+    face->run(act::repeat(act::sequence({act::fadeIn(3 * u), act::fadeOut(u)}), kNextButtonBlinks));
     nextButton = add(GLSprite::create(face, {this, &BattleScene::NextRound}),
-                     {.at = kNextButtonAt, .z = kNextButtonZ, .visible = false});
-    nextButton->run(act::sequence({act::delay(waitUnits * u), act::show()}));
+                     {.at = kNextButtonFrom, .z = kNextButtonZ, .visible = false});
+    std::vector<Action> steps;
+    if (afterPause) steps = {act::fadeIn(kNextButtonPauseUnits * u), act::delay(kNextButtonPauseUnits * u)};
+    steps.insert(steps.end(), {act::show(), act::moveTo(kInstant, kNextButtonAt)});
+    nextButton->run(act::sequence(std::move(steps)));
 }
 
 void BattleScene::NextRound() {
@@ -240,10 +246,14 @@ void BattleScene::NextBattleFin(const Answer& reply) {
     if (!answer.ok()) {
         // Asking again is now up to the player.
         if (autoFight()) showRefusal(answer);
-        return showNextButton(0);
+        return showNextButton(false);
     }
     betweenWaves = false;
-    if (const auto button = std::exchange(nextButton, nullptr)) button->removeFromParent();
+    // The button stays on the layer out of sight; the next pause between waves brings a new one.
+    if (const auto button = std::exchange(nextButton, nullptr)) {
+        button->stopActions();
+        button->run(act::sequence({act::hide(), act::moveTo(kInstant, kNextButtonAway)}));
+    }
     parts_->board.SetSqr(false);
     SetActJson(answer.json());
     beginWave(kLaterWalkUnits);
@@ -354,7 +364,8 @@ void BattleScene::handleTouchEnded(const Touch& touch) {
     const auto tappedDead = touchMoved ? std::nullopt : parts_->board.releaseDeadCard(touch.location);
     if (tappedDead) {
         parts_->revive.fuhuodialog(*tappedDead);
-    } else {
+    } else if (mayRearrange()) {
+        // Once the wave is asked for, its places are sent: a card still gliding home must not swap either.
         parts_->board.drop();
     }
 }

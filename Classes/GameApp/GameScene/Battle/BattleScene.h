@@ -81,7 +81,8 @@ private:
 
     // Between two waves
     void pauseBetweenWaves();
-    void showNextButton(float waitUnits);
+    /// `afterPause`: as at the end of a wave, not at once.
+    void showNextButton(bool afterPause);
     /// Whether a swap or a revive would still reach the next wave's request.
     bool mayRearrange() const { return betweenWaves && nextRequestAllowed; }
     void NextRound();

@@ -1,14 +1,13 @@
 #include "FightScript.h"
 
-#include <algorithm>
-
 #include "GameData.h"
 
 namespace vaskor {
 namespace {
 
+/// Of no health at all, nothing is left.
 float percentOf(double health, int most) {
-    return most == 0 ? 0 : static_cast<float>(std::clamp(health / most * 100, 0.0, 100.0));
+    return most == 0 ? 0 : static_cast<float>(health / most * 100);
 }
 
 FightEnemy readEnemy(JsonView enemy) {

@@ -66,13 +66,17 @@ void Replay::play(const FightAttack& attack) {
 }
 
 void Replay::playBuff(CardSprite& actor, const FightAttack& attack) {
-    const auto side = isHeroPosition(attack.actor) ? board_.heroCards() : board_.enemyCards();
-    effects_.AuxEffect(actor, attack.effect);
+    const bool ours = isHeroPosition(attack.actor);
+    // The player's side shows its buff after the effect has begun, the enemy's before.
+    if (ours) effects_.AuxEffect(actor, attack.effect);
     const int buff = JsonView(attack.effect)["adv"].integer();
-    if (buff < kFirstBuffEffect) return;
-    for (const auto& card : side) {
-        if (!card->isDead()) card->SetAddition(buff - kFirstBuffEffect);
+    // Below the first buff there is no icon, and the difference could overflow.
+    if (buff >= kFirstBuffEffect) {
+        for (const auto& card : ours ? board_.heroCards() : board_.enemyCards()) {
+            if (!card->isDead()) card->SetAddition(buff - kFirstBuffEffect);
+        }
     }
+    if (!ours) effects_.AuxEffect(actor, attack.effect);
 }
 
 void Replay::playOnTarget(CardSprite& actor, const FightAttack& attack, const FightTarget& target) {
@@ -90,6 +94,7 @@ void Replay::playOnTarget(CardSprite& actor, const FightAttack& attack, const Fi
     if (damage) {
         if (target.carriesAreaEffect) effects_.AllAttEffect(actor, attack.effect);
         effects_.AttEffect(actor, *card, attack.effect);
+        ShowBlood(target.value, home, damage, target.critical);
         if (target.value > 0) {
             card->CardgetAtt();
         } else {
@@ -97,8 +102,8 @@ void Replay::playOnTarget(CardSprite& actor, const FightAttack& attack, const Fi
         }
     } else {
         effects_.RecEffect(actor, *card, attack.effect);
+        ShowBlood(target.value, home, damage, target.critical);
     }
-    ShowBlood(target.value, home, damage, target.critical);
 }
 
 void Replay::ShowBlood(int value, Point at, bool damage, bool critical) {

@@ -4,7 +4,9 @@
 #include "DataRobot.h"
 #include "EffectClass.h"
 #include "GLRes.h"
+#include "GLSys.h"
 #include "GameData.h"
+#include "Sheets.h"
 #include "Widgets.h"
 #include "engine/Random.h"
 
@@ -24,6 +26,10 @@ constexpr int kStepsAfterTheFirst = 3;
 constexpr const char* kLeftFoot = "m_flght_runstep0.wav";
 constexpr const char* kRightFoot = "m_flght_runstep1.wav";
 
+/// The first steps of the motions below only set the picture up, so they take next to no time (seconds).
+constexpr float kMoment = 0.001f;
+constexpr float kBannerMoment = 0.01f;
+constexpr Point kFormationFrom{320, -1000};
 constexpr Point kHeroFormationAt{320, 100};
 constexpr Point kEnemyFormationAt{320, 860};
 
@@ -38,12 +44,13 @@ constexpr Point kBossBannerDriftsTo{340, 480};
 constexpr Point kBossBannerLeavesTo{-300, 480};
 
 constexpr int kBonusZ = 10;
-constexpr Point kBonusFrom{320, 120};
+constexpr Point kBonusFrom{-1000, -1000};
+constexpr Point kBonusStart{320, 120};
 constexpr Point kBonusRise{0, 60};
 
 std::string groundPicture() {
     const std::string& sign = gameData.battleSceneFilesign;
-    if (sign.size() > 2) return fmt::format("scene_{}.jpg", sign);
+    if (GLSys::utf8Length(sign) > 2) return fmt::format("scene_{}.jpg", sign);
     return fmt::format("scene_{:03}.jpg", kRandomGrounds[randomInt(0, std::size(kRandomGrounds) - 1)]);
 }
 
@@ -96,25 +103,31 @@ void WaveEntry::HeroMoveDone(int waveArea, const FightScript& script) {
 void WaveEntry::showFormations(const FightScript& script) {
     const auto formation = findById(gameData.troopsList, gameData.playerData.usedTroopsId);
     if (!formation) return;
-    addFormation(formation->filesign, kHeroFormationAt, 128, 128);
-    if (script.enemyFormationSign) addFormation(*script.enemyFormationSign, kEnemyFormationAt, 255, 168);
+    loadSheet("res.fight");
+    addFormation(formation->filesign, kHeroFormationAt, fadeTo(1.5f * CardSprite::getDur1(), 128), 128);
+    if (script.enemyFormationSign) {
+        addFormation(*script.enemyFormationSign, kEnemyFormationAt, fadeIn(1.5f * CardSprite::getDur1()),
+                     168);
+    }
     effects_.playSoundAfter(1, "m_attatc_formationin.wav");
 }
 
-void WaveEntry::addFormation(const std::string& sign, Point at, int firstOpacity, int lastingOpacity) {
+void WaveEntry::addFormation(const std::string& sign, Point at, const Action& appear, int lastingOpacity) {
     const float u = CardSprite::getDur1();
-    const auto disc = layer_.add(picture(fmt::format("formation_{}.png", sign)), {.at = at, .scale = 0.1f});
-    disc->setOpacity(0);
-    disc->run(sequence({spawn({scaleTo(1.5f * u, 2.5f), fadeTo(1.5f * u, firstOpacity)}),
-                        scaleTo(u / 2, 2.1f), fadeTo(u / 2, lastingOpacity), rotateTo(300, 3600)}));
+    const auto disc = layer_.add(picture(fmt::format("formation_{}.png", sign)), kFormationFrom);
+    disc->run(sequence({hide(), fadeOut(kMoment), scaleTo(kMoment, 0.1f), moveTo(kMoment, at), show(),
+                        spawn({scaleTo(1.5f * u, 2.5f), appear}), scaleTo(u / 2, 2.1f),
+                        fadeTo(u / 2, lastingOpacity), rotateTo(300, 3600)}));
     formations_.push_back(disc);
 }
 
 void WaveEntry::StopAllTroops() {
     const float u = CardSprite::getDur1();
+    // Each disc fades once, at the end of its own wave, and then stays on the layer unseen. A disc of an
+    // earlier wave must not fade again: a fade out starts from full, so it would flash up.
     for (const auto& disc : std::exchange(formations_, {})) {
         disc->stopActions();
-        disc->run(sequence({delay(0.2f), spawn({scaleTo(u, 2.3f), fadeOut(u)}), remove()}));
+        disc->run(sequence({delay(0.2f), spawn({scaleTo(u, 2.3f), fadeOut(u)})}));
     }
     effects_.playSoundAfter(1, "m_attatc_formationout.wav");
 }
@@ -122,10 +135,9 @@ void WaveEntry::StopAllTroops() {
 void WaveEntry::showBanner(int waveArea) {
     const float u = CardSprite::getDur1();
     const auto slideIn = [&](const std::string& name, Point from, int z, const Action& then) {
-        const auto banner = layer_.add(picture(name), from, z);
-        banner->setOpacity(0);
-        banner->run(
-            sequence({delay(4 * u), spawn({moveTo(u / 2, kScreenCentre), fadeIn(u / 2)}), then, remove()}));
+        layer_.add(picture(name), from, z)
+            ->run(sequence({fadeOut(kBannerMoment), delay(4 * u),
+                            spawn({moveTo(u / 2, kScreenCentre), fadeIn(u / 2)}), then}));
     };
     effects_.playSoundAfter(4, "m_attatc_showbattlelabel.wav");
 
@@ -150,10 +162,10 @@ void WaveEntry::showFormationBonus() {
         EffectClass::Additioneffeft("formation_effect_000.plist", layer_, card->position(), u, u);
     }
     constexpr float kBeat = 0.3f;
-    const Action rise = moveBy(kBeat, kBonusRise);
-    layer_.add(picture("阵法效果提升.png"), {.at = kBonusFrom, .z = kBonusZ, .visible = false})
-        ->run(sequence({delay(0.5f), show(), spawn({fadeIn(kBeat), rise}), delay(kBeat),
-                        spawn({fadeOut(kBeat), rise}), remove()}));
+    layer_.add(picture("阵法效果提升.png"), kBonusFrom, kBonusZ)
+        ->run(sequence({fadeOut(kMoment), hide(), moveTo(kMoment, kBonusStart), delay(0.5f), show(),
+                        spawn({fadeIn(kBeat), moveTo(kBeat, kBonusStart + kBonusRise)}), delay(kBeat),
+                        spawn({fadeOut(kBeat), moveTo(kBeat, kBonusStart + kBonusRise * 2)})}));
 }
 
 }  // namespace vaskor

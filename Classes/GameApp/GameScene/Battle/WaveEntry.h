@@ -34,7 +34,8 @@ private:
     void HeromoveSch();
     void takeStep(float units, const char* sound);
     void showFormations(const FightScript& script);
-    void addFormation(const std::string& sign, Point at, int firstOpacity, int lastingOpacity);
+    /// `appear` fades the disc in while it grows.
+    void addFormation(const std::string& sign, Point at, const Action& appear, int lastingOpacity);
     void showBanner(int waveArea);
     void showFormationBonus();
 
@@ -42,6 +43,7 @@ private:
     BattleEffects effects_;
     const BattleBoard& board_;
     Ref<Node> background;
+    /// The discs of the current wave, until they fade.
     std::vector<Ref<Node>> formations_;
     float backgroundY = 0;
     int walkStep = 0;
