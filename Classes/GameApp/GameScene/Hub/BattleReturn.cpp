@@ -31,8 +31,6 @@ void returnToExploration() {
         return Hub::toMainViewForBegunnersGuide();
     }
     Hub::searchLayer();
-    // The stage-complete panel has opened under the level-up screen, and must not take its taps.
-    if (const auto levelUp = upgradeLayer.childByTag(DIALOG_LEVEL_UP)) takeTouchesFirst(*levelUp);
 }
 
 void returnToBattlefield() {
@@ -57,6 +55,12 @@ void returnToFriends() {
 // When the player's new values are taken over: before the next screen is built, after it, or not at all.
 enum class Merge { First, Last, Never };
 
+// A level-up screen that the merge has raised lies above the screen and the dialogs that follow, and must
+// take their taps first.
+void keepLevelUpOnTop() {
+    if (const auto levelUp = upgradeLayer.childByTag(DIALOG_LEVEL_UP)) takeTouchesFirst(*levelUp);
+}
+
 struct WayBack {
     int kind;
     Merge merge;
@@ -65,8 +69,9 @@ struct WayBack {
 
 constexpr WayBack kWaysBack[] = {
     {BATTLE_KIND_EXPLORE_BOSS, Merge::First, returnToExploration},
-    {BATTLE_KIND_DUNGEON, Merge::Last, returnToBattlefield},
-    {BATTLE_KIND_ACTIVITY, Merge::Last, returnToActivity},
+    // The add-ally dialog shows the friendship points held, with those that the fight has brought.
+    {BATTLE_KIND_DUNGEON, Merge::First, returnToBattlefield},
+    {BATTLE_KIND_ACTIVITY, Merge::First, returnToActivity},
     {BATTLE_KIND_ARENA, Merge::First, Hub::topvp},
     {BATTLE_KIND_EXPLORE_PLAYER, Merge::Last, Hub::searchLayer},
     {BATTLE_KIND_WORLD_BOSS, Merge::First, Hub::toboss},
@@ -85,6 +90,7 @@ void MainFrameScene::BattleReturn(Json::Value result, int kind, Ref<FightingFrie
         if (way.kind != kind) continue;
         if (way.merge == Merge::First) mergePlayerData();
         way.open();
+        if (way.merge == Merge::First) keepLevelUpOnTop();
         if (way.merge == Merge::Last) mergePlayerData();
     }
 }
