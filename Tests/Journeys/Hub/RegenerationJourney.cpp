@@ -83,6 +83,20 @@ TEST_F(RegenerationJourney, TheComebackIsResentAndItsFinalFailureLetsStaminaGoOn
     EXPECT_EQ(sent(kComeback), 3 + 5);
 }
 
+// The comeback's answer restarts the countdown; until then no point is asked for, whose answer could come
+// after the comeback's with older values.
+TEST_F(RegenerationJourney, NoPointIsAskedForWhileTheComebackWaits) {
+    loginWithStamina(50);
+    server().holdAnswer(kComeback);
+    background();
+    foreground();
+    wait(25);
+    EXPECT_EQ(sent(kAskStamina), 0);
+    server().releaseAnswers();
+    waitUntil([&] { return player.phy_strength == 51; }, 25);
+    EXPECT_EQ(sent(kAskStamina), 1);
+}
+
 TEST_F(RegenerationJourney, TheProfileCountsDownAndBuysOnlyWhatIsMissing) {
     loginWithStamina(96);
     openProfile();
