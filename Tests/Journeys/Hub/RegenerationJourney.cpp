@@ -57,6 +57,13 @@ TEST_F(RegenerationJourney, AStartAtZeroAsksAtOnceAndAFailureWaitsAFullPeriod) {
     wait(1);
     EXPECT_EQ(sent(kAskWarWill), 2);
     EXPECT_EQ(player.war_will, player.warpath_limit);
+
+    // Any negative start, like one of -1, counts a full period.
+    MainFrameScene::updatePlayerData(GLJson::parseJson(R"({"war_will": 5, "next_addwar_time": -5})"), true);
+    wait(9.5);
+    EXPECT_EQ(sent(kAskWarWill), 2);
+    wait(1);
+    EXPECT_EQ(sent(kAskWarWill), 3);
 }
 
 TEST_F(RegenerationJourney, OverfullResourcesAskForNothing) {
