@@ -159,6 +159,14 @@ TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
     director().replaceScene(make<Scene>());
     step(2);
     EXPECT_EQ(activity().webPage(), "");
+
+    // Only a player whose record says 0 sees it, and only once.
+    gameData.playerData.isnew = 2;
+    gameData.sysData.show_web = true;
+    director().replaceScene(MainFrameScene::scene());
+    step(2);
+    EXPECT_FALSE(shows("活动网页框"));
+    EXPECT_FALSE(gameData.sysData.show_web);
 }
 
 TEST_F(FrameJourney, WithoutAHubOnlyTheRecordChanges) {
