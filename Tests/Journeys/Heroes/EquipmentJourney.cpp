@@ -109,6 +109,7 @@ TEST_F(EquipmentJourney, TheTeamsFightValueFollowsWhatItsHeroesWear) {
     goBack();
     press("队伍按钮");
     expect(Target(std::to_string(armed)).exactly());
+    snap("team-fight-value");
 
     openDetail(account().heroes.front().id);
     tapSlot(0);

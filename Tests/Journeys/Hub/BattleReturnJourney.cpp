@@ -94,6 +94,7 @@ TEST_F(BattleReturnJourney, TheAddAllyDialogCountsThePointsThatTheFightHasBrough
         wait(2.5);
         tap(460, 130);
         EXPECT_FALSE(shows("升级底图")) << kind;
+        snap("add-ally-points");
         press(Target("取消").exactly());
         expectView(stages);
     }
