@@ -11,11 +11,12 @@ TEST_F(Updates, AMergeTakesOnlyWhatTheBlockHoldsAndKeepsTheOldLimits) {
     gameData.createPlayerData(
         json(R"({"level":12, "coin":50, "ingot":9, "bag_limit":30, "isnew":1, "stone1":4, "stone2":4})"));
 
-    player.merge(json(R"({"level":"13", "coin":0, "ingot":null, "bag_limit":35, "isnew":0, "stone1":99})"));
+    player.merge(json(
+        R"({"level":"13", "coin":0, "ingot":null, "bag_limit":35, "isnew":0, "stone1":99, "fight_val":"7197"})"));
     EXPECT_THAT((std::array{player.oldLevel, player.level}), ElementsAre(12, 13));
     EXPECT_THAT((std::array{player.oldBagLimit, player.bag_limit}), ElementsAre(30, 35));
-    EXPECT_THAT((std::array{player.coin, player.ingot, player.isnew, player.stone1}),
-                ElementsAre(0, 9, 1, 4));
+    EXPECT_THAT((std::array{player.coin, player.ingot, player.isnew, player.stone1, player.fight_val}),
+                ElementsAre(0, 9, 1, 4, 7197));
 
     player.merge(json(R"({"other":{"stone1":"7", "stone5":2}})"));
     EXPECT_THAT((std::array{player.stone1, player.stone2, player.stones(5), player.stones(6)}),

@@ -41,6 +41,9 @@ constexpr MergedField kMergedFields[] = {
     {"pd_get_warpath_times", &PlayerData::pd_get_warpath_times},
     {"pd_get_phy_times", &PlayerData::pd_get_phy_times},
     {"exploit", &PlayerData::exploit},
+    // The server works the team's fight value out anew whenever a hero, its equipment or the formation
+    // changes, and the team screen shows it.
+    {"fight_val", &PlayerData::fight_val},
 };
 
 constexpr int PlayerData::*kStones[kStoneKinds] = {

@@ -119,7 +119,9 @@ Json::Value evolve(Context& context) {
     hero = evolved(hero, *path);
     account.handbook.insert(hero.kind);
     recordDeed(account, Goal::HeroesEvolved);
-    return object({{"hero_data", changedHeroJson(account, hero)}, {"equip_data", idObjects(usedUp)}});
+    return object({{"hero_data", changedHeroJson(account, hero)},
+                   {"equip_data", idObjects(usedUp)},
+                   {"player_data", playerJson(context)}});
 }
 
 // Wearing
@@ -143,14 +145,17 @@ Json::Value putOn(Context& context) {
         ownedHero(account, wearer->id).worn[kind.slot] = 0;
         answer = with(answer, {{"using_hero_id", wearer->id}, {"unset_equip_type", kind.slot}});
     }
-    return with(answer, {{"unuse_equip_id", std::exchange(hero.worn[kind.slot], piece.id)}});
+    answer = with(answer, {{"unuse_equip_id", std::exchange(hero.worn[kind.slot], piece.id)}});
+    // What a hero wears changes the team's fight value.
+    return with(answer, {{"player_data", playerJson(context)}});
 }
 
 Json::Value takeOff(Context& context) {
     Hero& hero = ownedHero(context.account, context.request.number("hero_id"));
     int& worn = hero.worn[context.request.number("type", 0, kEquipmentSlots - 1)];
     require(worn != 0, "该位置没有装备");
-    return object({{"equip_id", std::exchange(worn, 0)}});
+    const int piece = std::exchange(worn, 0);
+    return object({{"equip_id", piece}, {"player_data", playerJson(context)}});
 }
 
 // Strengthening

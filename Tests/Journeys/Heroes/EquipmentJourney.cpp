@@ -1,6 +1,7 @@
 #include "CatalogueTables.h"
 #include "EquipDetailView.h"
 #include "GrowthTest.h"
+#include "Server/Figures.h"
 
 namespace vaskor {
 namespace {
@@ -92,6 +93,31 @@ TEST_F(EquipmentJourney, TheChoiceKeepsTheGradeRuleAndOffersExplorationWhenEmpty
     // The hero's page had switched the system button off.
     press("首页-系统按钮");
     expectView(VIEW_SYSTEM);
+}
+
+// The server works the team's fight value out anew, and the team screen shows the latest that it has sent.
+TEST_F(EquipmentJourney, TheTeamsFightValueFollowsWhatItsHeroesWear) {
+    givePiece(kSword);
+    loginAs();
+    const int bare = gameData.playerData.fight_val;
+    openDetail(account().heroes.front().id);
+    tapSlot(0);
+    pressAndSettle("青铜剑");
+    const int armed = sandbox::fightValueOf(account());
+    EXPECT_GT(armed, bare);
+    EXPECT_EQ(gameData.playerData.fight_val, armed);
+    goBack();
+    press("队伍按钮");
+    expect(Target(std::to_string(armed)).exactly());
+    snap("team-fight-value");
+
+    openDetail(account().heroes.front().id);
+    tapSlot(0);
+    pressAndSettle("卸下按钮");
+    EXPECT_EQ(gameData.playerData.fight_val, bare);
+    goBack();
+    press("队伍按钮");
+    expect(Target(std::to_string(bare)).exactly());
 }
 
 TEST_F(EquipmentJourney, TheSureAndTheQuickWayOfStrengthening) {

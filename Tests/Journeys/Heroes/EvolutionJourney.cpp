@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 #include "GrowthTest.h"
+#include "Server/Figures.h"
 
 namespace vaskor {
 namespace {
@@ -26,7 +27,16 @@ TEST_F(EvolutionJourney, APathIsOpenOnlyWithItsEquipmentWhichItUsesUp) {
     const int id = giveHero(kStoker, 20);
     givePiece(kSword);
     givePiece(kBook);
+    // He takes a member's place, so that his evolution changes the team's fight value.
+    editAccount([&](sandbox::Account& account) {
+        sandbox::Hero& member = *std::ranges::find_if(account.heroes, [&](const sandbox::Hero& hero) {
+            return hero.inTeam() && hero.id != account.leader;
+        });
+        std::ranges::find(account.heroes, id, &sandbox::Hero::id)->place =
+            std::exchange(member.place, sandbox::kNotInTeam);
+    });
     loginAs();
+    const int fightValue = gameData.playerData.fight_val;
     openEvolution(id);
     EXPECT_TRUE(shows("装备不足印章"));
     EXPECT_EQ(count("装备框-遮罩"), 1u);
@@ -47,6 +57,8 @@ TEST_F(EvolutionJourney, APathIsOpenOnlyWithItsEquipmentWhichItUsesUp) {
     expect("提示-进化成功");
     EXPECT_EQ(hero(id)->hero_name, "炎烈");
     EXPECT_TRUE(gameData.equipList.empty());
+    EXPECT_NE(gameData.playerData.fight_val, fightValue);
+    EXPECT_EQ(gameData.playerData.fight_val, sandbox::fightValueOf(account()));
 }
 
 TEST_F(EvolutionJourney, EquipmentIsCheckedOnlyAtExactlyTheRequiredLevel) {

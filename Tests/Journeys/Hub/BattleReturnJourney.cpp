@@ -70,6 +70,36 @@ TEST_F(BattleReturnJourney, EveryKindLeadsToItsScreen) {
     EXPECT_THAT(views(), IsEmpty());
 }
 
+TEST_F(BattleReturnJourney, TheAddAllyDialogCountsThePointsThatTheFightHasBrought) {
+    loginAs();
+    gameData.fbMainId = gameData.dupList.front()->id;
+    const HeroData& hero = *gameData.heroList.front();
+    const auto stranger = std::make_shared<FightingFriend>();
+    stranger->player_id = 901;
+    stranger->player_nickname = "路见不平";
+    stranger->filesign = hero.filesign;
+    stranger->five_e = hero.five_e;
+    for (const auto& [kind, stages] : {std::pair{BATTLE_KIND_DUNGEON, VIEW_BATTLEFIELD_STAGES},
+                                       {BATTLE_KIND_ACTIVITY, VIEW_ACTIVITY_STAGES}}) {
+        const PlayerData& player = gameData.playerData;
+        const int points = player.friends_point + 5;
+        Json::Value result;
+        result["player_data"]["friends_point"] = points;
+        result["player_data"]["level"] = player.level + 1;
+        viewLayer.removeAllChildren();
+        MainFrameScene::BattleReturn(result, kind, stranger);
+        expect(fmt::format("当前友情点数:{}", points));
+
+        // The level-up screen that the points came with lies above the dialog, and is closed first.
+        wait(2.5);
+        tap(460, 130);
+        EXPECT_FALSE(shows("升级底图")) << kind;
+        snap("add-ally-points");
+        press(Target("取消").exactly());
+        expectView(stages);
+    }
+}
+
 TEST_F(BattleReturnJourney, TheStageCompletePanelOffersThreeWaysOn) {
     loginAs();
     const struct {

@@ -144,9 +144,11 @@ TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
         EXPECT_THAT(activity().webPage(), EndsWith("&w=640&h=960"));
     };
 
-    // The day's reward dialog opens too, and must not block the page's button.
+    // The day's reward dialog opens too, under the web page, and must not block the page's button.
     skipTime(std::chrono::hours(24));
+    gameData.playerData.stop_continue_login = 0;
     openHubWithPage();
+    EXPECT_TRUE(shows("首次连续登录框"));
     snap("activity-page");
     tap(320, 110);
     EXPECT_TRUE(account().events.sawActivityPage);
@@ -157,6 +159,14 @@ TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
     director().replaceScene(make<Scene>());
     step(2);
     EXPECT_EQ(activity().webPage(), "");
+
+    // Only a player whose record says 0 sees it, and only once.
+    gameData.playerData.isnew = 2;
+    gameData.sysData.show_web = true;
+    director().replaceScene(MainFrameScene::scene());
+    step(2);
+    EXPECT_FALSE(shows("活动网页框"));
+    EXPECT_FALSE(gameData.sysData.show_web);
 }
 
 TEST_F(FrameJourney, WithoutAHubOnlyTheRecordChanges) {

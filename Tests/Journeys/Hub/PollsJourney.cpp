@@ -81,6 +81,20 @@ TEST_F(PollsJourney, SuccessIsAnnouncedOnlyWhenTheServerHasThePayment) {
     EXPECT_EQ(sent(kCheckOrder), 2);
 }
 
+TEST_F(PollsJourney, ALaterReturnChecksOnTheBeatOfTheFirst) {
+    loginAs();
+    server().replaceAnswer(kCheckOrder, R"({"state": true, "player_data": {"rmb": 30}})");
+    native::nativeCheckPayOrder();
+    wait(4.5);
+    EXPECT_EQ(sent(kCheckOrder), 1);
+    // Its tick goes on every 3 s, and sends nothing.
+    wait(6.5);
+    EXPECT_EQ(sent(kCheckOrder), 1);
+    native::nativeCheckPayOrder();
+    wait(2.5);
+    EXPECT_EQ(sent(kCheckOrder), 2);
+}
+
 TEST_F(PollsJourney, APaymentReturnLeavesAnExplorationInPeace) {
     editAccount([](sandbox::Account& account) { account.exploration.stage = 2101; });
     loginAs();

@@ -57,6 +57,13 @@ TEST_F(RegenerationJourney, AStartAtZeroAsksAtOnceAndAFailureWaitsAFullPeriod) {
     wait(1);
     EXPECT_EQ(sent(kAskWarWill), 2);
     EXPECT_EQ(player.war_will, player.warpath_limit);
+
+    // Any negative start, like one of -1, counts a full period.
+    MainFrameScene::updatePlayerData(GLJson::parseJson(R"({"war_will": 5, "next_addwar_time": -5})"), true);
+    wait(9.5);
+    EXPECT_EQ(sent(kAskWarWill), 2);
+    wait(1);
+    EXPECT_EQ(sent(kAskWarWill), 3);
 }
 
 TEST_F(RegenerationJourney, OverfullResourcesAskForNothing) {
@@ -81,6 +88,20 @@ TEST_F(RegenerationJourney, TheComebackIsResentAndItsFinalFailureLetsStaminaGoOn
     expect("服务器忙");
     waitUntil([&] { return player.phy_strength == 51; }, 25);
     EXPECT_EQ(sent(kComeback), 3 + 5);
+}
+
+// The comeback's answer restarts the countdown; until then no point is asked for, whose answer could come
+// after the comeback's with older values.
+TEST_F(RegenerationJourney, NoPointIsAskedForWhileTheComebackWaits) {
+    loginWithStamina(50);
+    server().holdAnswer(kComeback);
+    background();
+    foreground();
+    wait(25);
+    EXPECT_EQ(sent(kAskStamina), 0);
+    server().releaseAnswers();
+    waitUntil([&] { return player.phy_strength == 51; }, 25);
+    EXPECT_EQ(sent(kAskStamina), 1);
 }
 
 TEST_F(RegenerationJourney, TheProfileCountsDownAndBuysOnlyWhatIsMissing) {

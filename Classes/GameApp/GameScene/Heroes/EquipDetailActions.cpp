@@ -102,6 +102,8 @@ void EquipDetailView::unloadEquipFinish(const Answer& answer) {
     if (!answer.ok()) return;
     GameKit::playdrop();
     takeOff(answer["equip_id"].integer(), equip_->equip_type);
+    // The team's fight value has changed with what the hero wears.
+    MainFrameScene::updatePlayerData(answer["player_data"], true);
     if (const auto detail = std::dynamic_pointer_cast<cardDetailView>(parentNode_.lock())) {
         detail->refreshequip();
     }

@@ -106,6 +106,8 @@ void EquipSelector::useEquipFinish(const Answer& answer) {
                               .filesign = answer["equip_filesign"].text(),
                               .level = answer["equip_level"].integer(),
                           });
+    // The team's fight value has changed with what the hero wears.
+    MainFrameScene::updatePlayerData(answer["player_data"], true);
     MessageBox::showMsg("提示-装备成功.png");
     returnSel();
 }
@@ -121,6 +123,7 @@ void EquipSelector::unloadEquipFinish(const Answer& answer) {
     GameKit::playdrop();
     setEquipState(answer["equip_id"].integer(), EQUIP_STATE_FREE);
     hero_->setWorn(slot_, {});
+    MainFrameScene::updatePlayerData(answer["player_data"], true);
     MessageBox::showMsg("提示-卸下成功.png");
     returnSel();
 }

@@ -14,6 +14,7 @@
 #include "Guide.h"
 #include "HubLayers.h"
 #include "IconSprite.h"
+#include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "Routes.h"
 #include "Sheets.h"
@@ -258,6 +259,7 @@ void HeroEvolveView::submitEvolveFinish(const Answer& answer) {
     GameKit::playLevelup();
     gameData.editHeroList(answer["hero_data"]);
     gameData.delEquip(answer["equip_data"]);
+    MainFrameScene::updatePlayerData(answer["player_data"], true);
     // The paths stay those of the hero as it was; a tap on one checks the evolved hero against it.
     allowStart(false);
     sureEvolveAction();

@@ -25,28 +25,39 @@ void mergePlayerData() {
     Hub::updatePlayerData(JsonView(Hub::EndJson)["player_data"], true);
 }
 
+// A level-up screen that the merge has raised lies above the screen and the dialogs that follow, and must
+// take their taps first.
+void keepLevelUpOnTop() {
+    if (const auto levelUp = upgradeLayer.childByTag(DIALOG_LEVEL_UP)) takeTouchesFirst(*levelUp);
+}
+
 void returnToExploration() {
     if (Guide::active()) {
         viewLayer.add(MainView::create());
         return Hub::toMainViewForBegunnersGuide();
     }
     Hub::searchLayer();
-    // The stage-complete panel has opened under the level-up screen, and must not take its taps.
-    if (const auto levelUp = upgradeLayer.childByTag(DIALOG_LEVEL_UP)) takeTouchesFirst(*levelUp);
+}
+
+// The dialog shows the friendship points held, so the points that the fight has brought are taken over
+// before it opens.
+void openAddAllyDialog(int kind) {
+    mergePlayerData();
+    Hub::addFightFriend(Hub::battleffan, kind);
+    keepLevelUpOnTop();
 }
 
 void returnToBattlefield() {
     const JsonView result = Hub::EndJson;
     if (result.has("level")) gameData.openDupByPlayerLevel(result["level"].integer());
-    if (Guide::active()) {
-        Guide::battlefieldFightReturned();
-    } else {
-        Hub::addFightFriend(Hub::battleffan, BATTLE_KIND_DUNGEON);
-    }
+    if (!Guide::active()) return openAddAllyDialog(BATTLE_KIND_DUNGEON);
+    // The tutorial's chart opens the dialog later.
+    Guide::battlefieldFightReturned();
+    mergePlayerData();
 }
 
 void returnToActivity() {
-    Hub::addFightFriend(Hub::battleffan, BATTLE_KIND_ACTIVITY);
+    openAddAllyDialog(BATTLE_KIND_ACTIVITY);
 }
 
 void returnToFriends() {
@@ -54,8 +65,9 @@ void returnToFriends() {
     showBottomBar();
 }
 
-// When the player's new values are taken over: before the next screen is built, after it, or not at all.
-enum class Merge { First, Last, Never };
+// When the player's new values are taken over: before the next screen is built, after it, not at all, or
+// when the way back itself says.
+enum class Merge { First, Last, Never, OnTheWay };
 
 struct WayBack {
     int kind;
@@ -65,8 +77,8 @@ struct WayBack {
 
 constexpr WayBack kWaysBack[] = {
     {BATTLE_KIND_EXPLORE_BOSS, Merge::First, returnToExploration},
-    {BATTLE_KIND_DUNGEON, Merge::Last, returnToBattlefield},
-    {BATTLE_KIND_ACTIVITY, Merge::Last, returnToActivity},
+    {BATTLE_KIND_DUNGEON, Merge::OnTheWay, returnToBattlefield},
+    {BATTLE_KIND_ACTIVITY, Merge::OnTheWay, returnToActivity},
     {BATTLE_KIND_ARENA, Merge::First, Hub::topvp},
     {BATTLE_KIND_EXPLORE_PLAYER, Merge::Last, Hub::searchLayer},
     {BATTLE_KIND_WORLD_BOSS, Merge::First, Hub::toboss},
@@ -85,6 +97,7 @@ void MainFrameScene::BattleReturn(Json::Value result, int kind, Ref<FightingFrie
         if (way.kind != kind) continue;
         if (way.merge == Merge::First) mergePlayerData();
         way.open();
+        if (way.merge == Merge::First) keepLevelUpOnTop();
         if (way.merge == Merge::Last) mergePlayerData();
     }
 }

@@ -79,17 +79,17 @@ void LevelUpScreen::show() {
 
 Ref<MenuItem> LevelUpScreen::addBackground() {
     auto background = addSubMenu(10)->add(button(kBackground, &UpgradeViewFin), kBackgroundStart);
-    background->run(act::sequence({act::scaleTo(0.001f, 0.1f), act::place(kScreenCentre),
-                                   act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1),
-                                   act::delay(kSecondsBeforeClosable), act::call(&DelayShowFinCanClose)}));
+    background->run(
+        act::sequence({act::scaleTo(0.001f, 0.1f), act::hide(), act::moveTo(0.001f, kScreenCentre),
+                       act::show(), act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1),
+                       act::delay(kSecondsBeforeClosable), act::call(&DelayShowFinCanClose)}));
     return background;
 }
 
 void LevelUpScreen::addDataPanel(Node& background) {
     const auto panel = background.add(picture(kDataPanel), kPanelStart, 7);
-    panel->setOpacity(0);
-    panel->run(
-        act::sequence({act::delay(0.5f), act::spawn({act::fadeIn(0.35f), act::moveTo(0.35f, kPanelAt)})}));
+    panel->run(act::sequence({act::fadeOut(0.001f), act::delay(0.5f),
+                              act::spawn({act::fadeIn(0.35f), act::moveTo(0.35f, kPanelAt)})}));
     panel->add(spokesman(), kSpokesmanAt, 4);
 
     const PlayerData& player = gameData.playerData;

@@ -116,7 +116,7 @@ void MainFrameScene::greetPlayer() {
     if (Guide::active()) {
         Guide::hubEntered();
         toMainViewForBegunnersGuide();
-    } else if (hasPage) {
+    } else if (hasPage && gameData.playerData.isnew == 0) {
         add(ActivityPage::create({this, [this] { polls_->NoticeCommit(); }}), {.z = Z_ACTIVITY_WEB});
     }
 }

@@ -87,7 +87,6 @@ void MainFrameScene::tostoreview() {
 void MainFrameScene::getStorCredit(int returnViewId) {
     for (const int viewId : kScreensOverContent) _MainFrameView.removeChildByTag(viewId);
     viewLayer.removeAllChildren();
-    setbelowMenuEnabled(true);
     viewLayer.add(Routes::createRecharge(returnViewId));
 }
 

@@ -51,7 +51,7 @@ void NoticeLine::scrollNotiTimer() {
     const Scroll scroll = scrollFor(text().size());
     run(act::sequence({act::moveTo(kEntrySeconds, kRestAt), act::delay(kRestSeconds),
                        act::moveTo(scroll.seconds, {-static_cast<float>(scroll.distance), kRestAt.y}),
-                       act::place(kOffRightAt)}));
+                       act::hide(), act::moveTo(0.001f, kOffRightAt), act::show()}));
     onTurn_();
     scheduleOnce(kTurnTimer, kTurnSecondsBeforeScroll + scroll.seconds, &NoticeLine::scrollNotiTimer);
 }

@@ -26,12 +26,13 @@ void PaymentPoll::alipayReturnBackTimer() {
     // The player may have moved on meanwhile. A battle, an exploration or a hero's detail is left in peace.
     if (!viewLayer.childByTag(VIEW_RECHARGE) && bar_.usable()) MainFrameScene::getStorCredit(0);
     payCheckCount = 0;
+    // The tick stays after the last check, and a later return goes on with it at its beat.
     hub_.schedule(kCheckTimer, kCheckSeconds, [this] { checkPayOrder(); });
 }
 
 void PaymentPoll::checkPayOrder() {
-    if (++payCheckCount == kMaxChecks) hub_.unschedule(kCheckTimer);
-    log("check {}", payCheckCount);
+    if (payCheckCount >= kMaxChecks) return;
+    log("check {}", ++payCheckCount);
     DataRobot::shareDataRobot().CheckPayOrder(
         {&hub_, [this](const Answer& answer) { checkPayOrderFinish(answer); }});
 }
@@ -39,7 +40,7 @@ void PaymentPoll::checkPayOrder() {
 void PaymentPoll::checkPayOrderFinish(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return;
-    hub_.unschedule(kCheckTimer);
+    payCheckCount = kMaxChecks;
     gameData.editTaskList(answer["task_data"]);
     if (answer["player_data"].has("rmb")) gameData.playerData.rmb = answer["player_data"]["rmb"].integer();
     MessageBox::showMsg("提示-充值成功-请到奖励领取.png");
