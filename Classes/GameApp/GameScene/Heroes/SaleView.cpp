@@ -14,6 +14,7 @@
 #include "SellConfirmation.h"
 #include "WayBack.h"
 #include "Widgets.h"
+#include "bagView.h"
 
 namespace vaskor {
 namespace {
@@ -110,11 +111,11 @@ void SaleView<Goods>::sellCardFinish(const Answer& answer) {
 
 template <class Goods>
 void SaleView<Goods>::returnSel() {
-    if (returnFromDetour(preViewIDForSale)) {
-        GetOut();
-    } else {
-        goTo(VIEW_BAG);
-    }
+    // The hero sale also switches on the tabs of a stage list that it returns to.
+    constexpr StageListTabs kTabs =
+        std::is_same_v<Goods, HeroData> ? StageListTabs::ShownAndOn : StageListTabs::Shown;
+    GetOut();
+    if (!returnFromDetour(preViewIDForSale, kTabs)) viewLayer.add(bagView::create());
 }
 
 template class SaleView<EquipData>;

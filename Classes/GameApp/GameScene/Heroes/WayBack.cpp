@@ -8,8 +8,14 @@
 namespace vaskor {
 namespace {
 
-Ref<GlobalView> senderScreen(int viewId) {
-    if (preViewIDForCheDimen == 1) return Routes::create(VIEW_GATE_LIST);
+// The bottom bar shown and the header's button on, as the gate and stage lists want them.
+void showBarAndHeaderButton() {
+    HubMenus::setbelowMenuVisible(true);
+    HubMenus::setUpMenuEnabled(true);
+}
+
+// Exploration, arena and activity stages; null for any other view id.
+Ref<GlobalView> contestScreen(int viewId) {
     switch (viewId) {
         case VIEW_EXPLORE:
         case VIEW_ARENA: return Routes::create(viewId);
@@ -20,16 +26,23 @@ Ref<GlobalView> senderScreen(int viewId) {
 
 }  // namespace
 
-// The hub's menus are switched on before the screen enters, since the exploration hides the bottom bar again.
-bool returnFromDetour(int viewId) {
-    if (preViewIDForCheDimen != 1 && viewId == VIEW_BATTLEFIELD_STAGES) {
-        setHubMenusOn(true);
-        // Through the area list, as a tap on its row would, so that the tutorial shows its step again.
-        Routes::reopenBattlefieldStages();
+bool returnFromDetour(int viewId, StageListTabs stageListTabs) {
+    if (preViewIDForCheDimen == 1) {
+        if (const auto gates = Routes::create(VIEW_GATE_LIST)) viewLayer.add(gates);
+        showBarAndHeaderButton();
         return true;
     }
-    const auto screen = senderScreen(viewId);
+    if (viewId == VIEW_BATTLEFIELD_STAGES) {
+        // Through the area list, as a tap on its row would, so that the tutorial shows its step again.
+        Routes::reopenBattlefieldStages();
+        showBarAndHeaderButton();
+        if (stageListTabs == StageListTabs::ShownAndOn) HubMenus::setbelowMenuEnabled(true);
+        return true;
+    }
+    const auto screen = contestScreen(viewId);
     if (!screen) return false;
+    // Switched on before the screen enters: the feeding screen switches the header's button off and the sales
+    // hide the bottom bar, these screens bring neither back, and the exploration hides the bar again.
     setHubMenusOn(true);
     viewLayer.add(screen);
     return true;
