@@ -69,9 +69,12 @@ TEST_F(FeedingJourney, TheServerAgreesWithThePreview) {
     EXPECT_TRUE(reads("+5"));
     snap("feeding");
 
+    EXPECT_TRUE(logged("food list page 0"));
     press("升级UI-确定按钮");
     expect("提示-等级突破成功");
     EXPECT_EQ(lastRequest("10011")["eat_hero_id"], fmt::format("-1,{},{}", soul, twin));
+    EXPECT_TRUE(logged(fmt::format("eat cards: -1,{},{}", soul, twin)));
+    EXPECT_TRUE(logged(R"("eat_card":)")) << "the answer is logged";
     EXPECT_EQ(account().coin, coins - 600);
     const HeroData& fed = *hero(id);
     EXPECT_EQ(std::tuple(fed.level, fed.hp, fed.attack, 100 * fed.exp / fed.exp_limit, fed.max_level),
@@ -192,6 +195,32 @@ TEST_F(FeedingJourney, ALaterFoodOfLowerRarityPassesAMaterialCard) {
     // Of these two, each beats the other on one key, so the later one comes first.
     gameData.heroList = {hero(great), hero(fisher)};
     EXPECT_EQ(foodsFor(nullptr).front(), gameData.getHeroListNoInteam().back());
+}
+
+TEST(FeedingPreview, EachTwinRaisesTheCapWhileTheHeroHasBrokenThroughFewerThanFourTimes) {
+    struct Case {
+        int breaks;
+        std::size_t twins;
+        int capRise;
+    };
+    for (const Case& meal : {Case{0, 4, 20}, {0, 5, 20}, {3, 2, 5}, {4, 1, 0}, {7, 2, 0}, {-1, 5, 25}}) {
+        HeroData target;
+        target.hero_id = kFisher;
+        target.uncommon = "2";
+        target.break_level_times = meal.breaks;
+        const Records<HeroData> foods(meal.twins, std::make_shared<HeroData>(target));
+        EXPECT_EQ(previewFeeding(target, foods).capRise, meal.capRise) << meal.breaks << " " << meal.twins;
+    }
+}
+
+TEST(FeedingPreview, FiguresTooLargeForTheLabelsStopAtTheLargestNumber) {
+    HeroData target;
+    target.level = INT_MAX;
+    auto food = std::make_shared<HeroData>();
+    food->mix_base = INT_MAX;
+    const FeedingPreview preview = previewFeeding(target, Records<HeroData>(6, food));
+    EXPECT_EQ(preview.coinCost, INT_MAX);
+    EXPECT_EQ(preview.expGain, INT_MAX);
 }
 
 }  // namespace

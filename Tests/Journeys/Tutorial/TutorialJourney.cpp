@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Catalogue.h"
+#include "GLListSprite.h"
 #include "GLModeLayer.h"
 #include "GLUserData.h"
 #include "GameData.h"
@@ -350,6 +351,20 @@ TEST_F(TutorialJourney, KnownAlliesAndASecondFoodDoNotDerailIt) {
     };
     EXPECT_EQ(copied(fed.c_str()), 1);
     EXPECT_EQ(copied(spareIcon.c_str()), 0);
+    finish();
+}
+
+TEST_F(TutorialJourney, AGuidedFoodTappedTwiceIsEatenOnce) {
+    begin();
+    playUpTo(43);
+    const auto feeding = _MainFrameView.childByTag<HeroUpgradeView>(VIEW_HERO_UPGRADE);
+    ASSERT_TRUE(feeding);
+    const int food = feeding->foods.front()->id;
+    // The second tap, before the next step covers the list.
+    feeding->chooseHeroForUpgrade(*feeding->listIcons.front());
+    playUpTo(44);
+    expect("提示-升级成功");
+    EXPECT_EQ(lastRequest("10011")["eat_hero_id"], fmt::format("-1,{}", food));
     finish();
 }
 

@@ -21,8 +21,10 @@ int truncated(double value) {
 int capRiseOf(const HeroData& target, const Records<HeroData>& foods) {
     const int twins =
         std::ranges::count_if(foods, [&](const auto& food) { return isSameHero(*food, target); });
-    const int breaksLeft = kMaxBreaks - std::clamp(target.break_level_times, 0, kMaxBreaks);
-    return kLevelsPerBreak * std::min(twins, breaksLeft);
+    // Each twin counts while the breaks so far, its own among them, stay within the four.
+    const std::int64_t breaksLeft =
+        std::max<std::int64_t>(0, kMaxBreaks - std::int64_t{target.break_level_times});
+    return kLevelsPerBreak * static_cast<int>(std::min<std::int64_t>(twins, breaksLeft));
 }
 
 void climbLevels(const HeroData& target, FeedingPreview& preview) {

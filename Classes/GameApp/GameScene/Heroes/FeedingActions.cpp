@@ -17,6 +17,7 @@
 #include "MainFrameScene.h"
 #include "MessageBox.h"
 #include "PagedListView.h"
+#include "Payload.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -108,11 +109,14 @@ void HeroUpgradeView::submitUpgrade() {
     }
     std::vector<int> eaten{-1};
     for (const auto& food : chosenFoods_) eaten.push_back(food->id);
-    DataRobot::shareDataRobot().cardUpgrade(target->id, idList(eaten),
+    const std::string eatText = idList(eaten);
+    log("eat cards: {}", eatText);
+    DataRobot::shareDataRobot().cardUpgrade(target->id, eatText,
                                             {this, &HeroUpgradeView::submitUpgradeFinish});
 }
 
 void HeroUpgradeView::submitUpgradeFinish(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) {
         Guide::actionFailed();
         return MessageBox::ConMsg("", answer.msg());
@@ -125,18 +129,20 @@ void HeroUpgradeView::submitUpgradeFinish(const Answer& answer) {
     gameData.editHeroList(answer["hero_data"]);
     gameData.delHeroList(answer["eat_card"]);
     for (JsonView eaten : answer["eat_card"]) takeById(foods, eaten["id"].integer());
-    chosenFoods_.clear();
     // Their tags no longer fit `foods`; the list is rebuilt when the show is over.
     listIcons.clear();
-    sureUpgradeSel(target->max_level != oldCap);
+    sureUpgradeSel(target->max_level != oldCap, std::exchange(chosenFoods_, {}));
 }
 
-void HeroUpgradeView::sureUpgradeSel(bool capRose) {
+void HeroUpgradeView::sureUpgradeSel(bool capRose, const Records<HeroData>& pickOrder) {
     addModal(*this, 0, TAG_UPGRADE_BLOCKER, kTransparent);
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-        const auto icon = std::exchange(slots_[slot], {}).icon;
-        if (!icon) continue;
-        flyAway(*icon, slot % 2 == 0 ? kLiftFromLeft : -kLiftFromLeft,
+    // In the order in which they were put in, each with a random wait of its own.
+    for (const auto& food : pickOrder) {
+        Slot* slot = slotOf(food);
+        if (!slot) continue;
+        const auto icon = std::exchange(*slot, {}).icon;
+        const bool evenSlot = (slot - slots_.data()) % 2 == 0;
+        flyAway(*icon, evenSlot ? kLiftFromLeft : -kLiftFromLeft,
                 act::moveTo(kFlightSeconds, kCardAt - icon->centre()));
         EffectClass::getattch4(*this, kBurstAt, 1);
     }

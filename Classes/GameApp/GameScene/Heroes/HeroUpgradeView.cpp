@@ -102,13 +102,13 @@ void HeroUpgradeView::addFoodList() {
     foodList_ = addPagedList(*this, kListWindow.origin);
     foodList_->setItemHeight(kRowHeight);
     foodList_->setAsc();
-    foodList_->BindSelector(kListWindow.size, foods.size(), {this, [this](PagedListView& list, int) {
-                                                                 pullScrollViewDataForHeroUpgrade(list);
-                                                             }});
+    foodList_->BindSelector(kListWindow.size, foods.size(),
+                            {this, &HeroUpgradeView::pullScrollViewDataForHeroUpgrade});
 }
 
-// All foods lie on one page.
-void HeroUpgradeView::pullScrollViewDataForHeroUpgrade(PagedListView& list) {
+// All foods lie on one page, whichever the list asks for.
+void HeroUpgradeView::pullScrollViewDataForHeroUpgrade(PagedListView& list, int page) {
+    log("food list page {}", page);
     list.SetCanRollPage(false);
     listIcons.clear();
     for (int index = 0; index < std::ssize(foods); ++index) {

@@ -61,7 +61,7 @@ private:
     void addTargetPrompt();
     void addSlots();
     void addFoodList();
-    void pullScrollViewDataForHeroUpgrade(PagedListView& list);
+    void pullScrollViewDataForHeroUpgrade(PagedListView& list, int page);
     Ref<GLListSprite> listIconOf(int index);
     void chooseUpgradeHero();
 
@@ -74,7 +74,7 @@ private:
     Slot* slotOf(const Ref<HeroData>& food);
     void showPreview();
     void submitUpgradeFinish(const Answer& answer);
-    void sureUpgradeSel(bool capRose);
+    void sureUpgradeSel(bool capRose, const Records<HeroData>& pickOrder);
     void resetLabel();
 
     static constexpr Point kCardAt{320, 745};
