@@ -35,6 +35,24 @@ TEST_F(BagListJourney, HeroesAreSortedOnThePageShownAndOpenTheirMainPage) {
     expectView(VIEW_BAG);
 }
 
+TEST_F(BagListJourney, BackInHeroModeTheListIsInTheNameOrderAndEverySortWorks) {
+    loginAs();
+    openBag("英雄");
+    const auto sortBy = [&](const char* kind) {
+        press("排序按钮");
+        press(kind);
+        settle();
+    };
+    sortBy("按稀有度降序");
+    const auto list = expectView<heroView>(VIEW_BAG_LIST);
+    list->setView(BAG_LIST_EQUIPMENT);
+    list->setView(BAG_LIST_HEROES);
+    settle();
+    EXPECT_EQ(list->heroes, gameData.getHeroListSort());
+    sortBy("按稀有度降序");
+    EXPECT_EQ(list->heroes, HeroData::getHeroListSortByUncommonDesc());
+}
+
 TEST_F(BagListJourney, TheDetailAddsTheWornItemsAndTheTruncatedSuitBonus) {
     loginAs();
     const auto leader = gameData.getHeroListSort().front();
@@ -54,16 +72,43 @@ TEST_F(BagListJourney, TheDetailAddsTheWornItemsAndTheTruncatedSuitBonus) {
     snap("hero-detail");
     EXPECT_TRUE(reads("500 + 125"));
     EXPECT_TRUE(reads("77 + 2"));
+    const auto detail = _MainFrameView.childByTag<cardDetailView>(VIEW_HERO_DETAIL);
+
+    // Figures from the server that no 32-bit sum could hold.
+    for (const auto& equipment : gameData.equipList) equipment->attack = INT_MAX;
+    suit->add_attack = 0;
+    suit->add_hp = 3e38f;
+    detail->refreshequip();
+    EXPECT_TRUE(reads(fmt::format("{} + {}", leader->attack, 4LL * INT_MAX)));
+    EXPECT_TRUE(reads("500 + 1000000000000000"));
+    suit->add_hp = 5;
 
     leader->setWorn(EQUIP_MOUNT, {});
-    _MainFrameView.childByTag<cardDetailView>(VIEW_HERO_DETAIL)->refreshequip();
+    detail->refreshequip();
     EXPECT_TRUE(reads("500 + 90"));
     EXPECT_TRUE(reads("77"));
     EXPECT_EQ(count("装备框"), 3);
 
+    // A piece of another slot that shares the weapon's id neither adds to it nor hides it.
+    auto stray = make<EquipData>(*findById(gameData.equipList, leader->worn(EQUIP_WEAPON).id));
+    stray->equip_type = EQUIP_ARMOUR;
+    gameData.equipList.insert(gameData.equipList.begin(), stray);
+    detail->refreshequip();
+    EXPECT_TRUE(reads("500 + 90"));
+
     drag({320, 160}, {320, 340});
     expect(leader->cardIntro);
     snap("hero-detail-intro");
+}
+
+TEST_F(BagListJourney, TheDetailShowsNoMoreStarsThanTheHighestRarityHas) {
+    loginAs();
+    auto legend = make<HeroData>(*gameData.heroList.front());
+    legend->uncommon = "50";
+    viewLayer.removeAllChildren();
+    cardDetailView::openMainPage(legend);
+    settle();
+    EXPECT_EQ(count(Target("星星.png").exactly()), static_cast<std::size_t>(RARITY_MAX));
 }
 
 TEST_F(BagListJourney, TheDetailSellsItsHeroForASenderTaggedSo) {

@@ -31,9 +31,10 @@ constexpr double kLargestSum = 1e15;
 
 EquipmentBonus EquipmentBonus::of(const HeroData& hero) {
     EquipmentBonus bonus;
-    for (const EquipSlot slot : kEquipSlots) {
-        const auto item = findById(gameData.equipList, hero.worn(slot).id);
-        if (!item || item->equip_type != slot) continue;
+    // One walk over the list: every item of a slot's type whose id the hero wears in that slot.
+    for (const auto& item : gameData.equipList) {
+        if (!item || std::ranges::find(kEquipSlots, item->equip_type) == std::end(kEquipSlots)) continue;
+        if (item->id != hero.worn(item->equip_type).id) continue;
         for (const Figure& figure : kFigures) bonus.*figure.sum += (*item).*figure.ofItem;
     }
 

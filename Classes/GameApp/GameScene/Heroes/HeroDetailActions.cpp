@@ -29,11 +29,10 @@ void restoreHubMenusFor(int openerTag) {
         case VIEW_LEARN_SKILL_HERO:
         case VIEW_ALLY_CHOICE:
         case VIEW_FRAGMENTS: return setHubMenusOn(true);
-        // These two keep the bottom bar hidden, but the screen that shows it next relies on its being on.
-        case VIEW_HERO_SELL:
-        case VIEW_TEAM_BOSS_HEROES:
-            HubMenus::setbelowMenuEnabled(true);
-            return HubMenus::setUpMenuEnabled(true);
+        // The sale does not switch the menus on as it wakes, and its system button would stay dead.
+        case VIEW_HERO_SELL: HubMenus::setbelowMenuEnabled(true); return HubMenus::setUpMenuEnabled(true);
+        // The boss-team choice keeps the hub's bar hidden, since its own lies in the same place.
+        case VIEW_TEAM_BOSS_HEROES: return HubMenus::setUpMenuEnabled(true);
     }
 }
 
@@ -82,12 +81,13 @@ void cardDetailView::checkViewForBeginnersGuide() {
 void cardDetailView::returnSel() {
     GameKit::playClickSound();
     gameData.cardDetailMainPage = true;
-    GetOut();
     if (Guide::active()) {
+        GetOut();
         viewLayer.removeAllChildren();
         viewLayer.add(MainView::create());
     } else {
         viewLayer.add(heroView::create());
+        GetOut();
     }
     Guide::heroDetailClosed();
 }

@@ -124,8 +124,10 @@ void cardDetailView::addActionMenu() {
                      {.at = kUpgradeAt, .tag = VIEW_HERO_UPGRADE});
     actionMenu_->add(button("英雄详细-进化按钮1.png", "英雄详细-进化按钮2.png", act),
                      {.at = kEvolveAt, .tag = VIEW_HERO_EVOLVE});
-    lockOffButton_ = actionMenu_->add(button("锁定卡片1.png", lock), kLockAt);
-    lockOnButton_ = actionMenu_->add(button("锁定卡片2.png", lock), kLockAt);
+    // The lock buttons share the evolve button's tag, which nothing reads off them.
+    lockOffButton_ =
+        actionMenu_->add(button("锁定卡片1.png", lock), {.at = kLockAt, .tag = VIEW_HERO_EVOLVE});
+    lockOnButton_ = actionMenu_->add(button("锁定卡片2.png", lock), {.at = kLockAt, .tag = VIEW_HERO_EVOLVE});
     showLock();
 }
 
