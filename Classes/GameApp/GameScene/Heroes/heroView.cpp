@@ -41,13 +41,18 @@ Ref<heroView> heroView::create() {
 }
 
 bool heroView::GetIn() {
-    createInfo("英雄title.png", backTo(VIEW_BAG), sortButton());
+    createInfo("英雄title.png", backButton({this, &heroView::returnSel}), sortButton());
     GameKit::playInBag();
     GLRes::loadRes("res.equip.rzp");
     addList(kBagListAt);
     herosList();
     Guide::heroListShown(*this);
     return true;
+}
+
+void heroView::returnSel() {
+    GetOut();
+    viewLayer.add(bagView::create());
 }
 
 void heroView::setView(int mode) {

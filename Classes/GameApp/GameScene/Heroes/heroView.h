@@ -43,6 +43,8 @@ public:
     Records<HeroData> heroes;  // in the order shown
 
 private:
+    // Back to the bag.
+    void returnSel();
     void setTitleName(const std::string& title, int mode);
 
     void herosList();
