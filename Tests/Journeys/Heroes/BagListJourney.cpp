@@ -81,6 +81,7 @@ TEST_F(BagListJourney, TheDetailAddsTheWornItemsAndTheTruncatedSuitBonus) {
     detail->refreshequip();
     EXPECT_TRUE(reads(fmt::format("{} + {}", leader->attack, 4LL * INT_MAX)));
     EXPECT_TRUE(reads("500 + 1000000000000000"));
+    for (const auto& equipment : gameData.equipList) equipment->attack = 0;
     suit->add_hp = 5;
 
     leader->setWorn(EQUIP_MOUNT, {});
@@ -95,6 +96,14 @@ TEST_F(BagListJourney, TheDetailAddsTheWornItemsAndTheTruncatedSuitBonus) {
     gameData.equipList.insert(gameData.equipList.begin(), stray);
     detail->refreshequip();
     EXPECT_TRUE(reads("500 + 90"));
+
+    drag({320, 200}, {320, 260});
+    // The leader skill's name stands clear of the description 20 below it.
+    const Target leaderSkill(
+        GlobalView::getLeaderSkillName(leader->leader_skill_name, leader->leader_skill_level));
+    const Rect name = expect(leaderSkill.exactly()).bounds;
+    const Rect intro = expect(Target(leader->leaderSkillIntro).exactly()).bounds;
+    EXPECT_GE(name.origin.y, intro.origin.y + intro.size.height);
 
     drag({320, 160}, {320, 340});
     expect(leader->cardIntro);
