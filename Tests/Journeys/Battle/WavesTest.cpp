@@ -320,6 +320,30 @@ TEST_F(Waves, OnlyARefusedReviveOffersCoins) {
     EXPECT_TRUE(cardsAt(fallen).at(0)->isDead());
 }
 
+// The answer of the wave that ended the fight may be lost. The player may still revive before asking for
+// that wave again, which is then fought anew.
+TEST_F(Waves, AReviveBeforeALostLastWaveIsAskedForAgainIsSold) {
+    const int fallen = placeOf(0);
+    editAccount([&](sandbox::Account& account) {
+        account.ambushes = {{1, {fallen}}, {2, {0, 2, 4, 6, 8, 10}}};
+    });
+    enterStage();
+    server().dropAnswer(kWave);
+    press(kForward);
+    waitUntil([&] { return sent(kWave) == 2; });
+    expect(kForward);
+    const int coins = account().coin;
+    askToRevive(fallen, 1000);
+    wait(1);
+    EXPECT_FALSE(shows("您没有铜钱了"));
+    EXPECT_FALSE(cardsAt(fallen).at(0)->isDead());
+    EXPECT_EQ(account().coin, coins - 1000);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
+    press(kForward);
+    expect("战斗失败1");
+    EXPECT_EQ(sent(kWave), 3);
+}
+
 // Auto-fight goes on behind the question, and revives everybody for free anyway.
 TEST_F(Waves, AReviveConfirmedOnceTheNextWaveIsAskedForIsNotBought) {
     GLUserData::save(SLOT_AUTO_FIGHT, "true");
