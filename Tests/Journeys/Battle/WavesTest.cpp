@@ -1,6 +1,7 @@
 // Fights against the sandbox server, from the walk-in to the way back.
 #include "BattleJourney.h"
 #include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 
 namespace vaskor {
 namespace {
@@ -342,6 +343,52 @@ TEST_F(Waves, AReviveBeforeALostLastWaveIsAskedForAgainIsSold) {
     press(kForward);
     expect("战斗失败1");
     EXPECT_EQ(sent(kWave), 3);
+}
+
+// A revive answered after its battle has gone changes nothing: the battle array may be that of a later battle
+// by then, and the player record that the answer brings is older than the one that has come since.
+TEST_F(Waves, AReviveAnsweredAfterItsBattleHasGoneRevivesNobodyLater) {
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    expect(kForward);
+    server().holdAnswer(kRevive);
+    askToRevive(fallen, 1000);
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+
+    ambush({fallen});
+    enterStage();
+    expect(kForward);
+    const auto& entry = gameData.playerData.fightFormList.at(0);
+    ASSERT_TRUE(entry->isDead);
+    server().releaseAnswers();
+    wait(1);
+    EXPECT_TRUE(entry->isDead);
+    EXPECT_TRUE(cardsAt(fallen).at(0)->isDead());
+    EXPECT_FALSE(shows("复活英雄") || shows("您没有铜钱了"));
+    EXPECT_EQ(gameData.playerData.war_will, account().warWill.value);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
+}
+
+TEST_F(Waves, AReviveAnsweredAfterItsBattleHasReturnedLeavesTheResultsPlayerRecord) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    const auto& entry = gameData.playerData.fightFormList.at(0);
+    waitUntil([&] { return entry->isDead; });
+    waitUntil([&] { return !entry->isDead; });
+    server().holdAnswer(kRevive);
+    const int coins = account().coin;
+    askToRevive(fallen, 1000);
+    waitUntil([&] { return !view(VIEW_BATTLE); }, 60);
+    ASSERT_EQ(sent(kRevive), 1);
+    ASSERT_EQ(gameData.playerData.coin, account().coin);
+    ASSERT_GT(account().coin, coins - 1000) << "the battle has paid";
+    server().releaseAnswers();
+    wait(1);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
 }
 
 // Auto-fight goes on behind the question, and revives everybody for free anyway.
