@@ -290,8 +290,8 @@ void BattleScene::ShowCountView() {
     storeBattleResult(result_, values_);
     showResultBoard(*this, result_, values_.battleKind);
 
-    const bool won = script_.won.value_or(JsonView(result_)["is_pass"].flag());
-    const BattleOutcome outcome = won ? BattleOutcome::Victory : BattleOutcome::Defeat;
+    const BattleOutcome outcome =
+        script_.won.value_or(false) ? BattleOutcome::Victory : BattleOutcome::Defeat;
     endBanner_ = FightEnd(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
 
     after(kMayQuitSeconds, &BattleScene::ChangeCanQuitBattle);
