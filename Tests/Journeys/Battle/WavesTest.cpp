@@ -65,7 +65,15 @@ TEST_F(Waves, ThreeAreFoughtAndTheRewardsReachTheStore) {
     ASSERT_TRUE(view(VIEW_BATTLE)) << "a tap in the first two seconds does not leave";
     wait(1);
     snap("battle-victory");
-    EXPECT_EQ(count("结算-星星.png"), 3);
+    // Each star lands on its place, and the places stand in the middle of the board.
+    const auto stars = driver::Screen().all(Target("结算-星星.png").exactly());
+    const auto places = driver::Screen().all(Target("结算-星星底.png").exactly());
+    ASSERT_EQ(stars.size(), 3);
+    ASSERT_EQ(places.size(), 3);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_LT((stars[i].middle - places[i].middle).length(), 1) << i;
+    }
+    EXPECT_NEAR(places[1].middle.x, 320, 1);
     EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
     EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
     EXPECT_EQ(gameData.playerData.coin, coins) << "the player record waits for the hub";
