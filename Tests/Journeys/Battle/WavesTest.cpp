@@ -461,6 +461,47 @@ TEST_F(Waves, ARefusedResultEndsTheBattleUnsettled) {
     EXPECT_FALSE(views().empty());
 }
 
+// The battle may be replaced from outside while its result is on the way. What the server has paid is still
+// the player's, but nothing of the battle shows over the screen that took its place, and a failed answer is
+// not asked for again.
+TEST_F(Waves, AResultAnsweredAfterTheBattleHasGoneIsStoredUnseen) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> rewrite;
+    };
+    const Case cases[] = {
+        {"paid", {}},
+        {"refused", [](const std::string&) { return R"({"state": false, "code": 1, "msg": "服务器繁忙"})"; }},
+        {"not JSON", [](const std::string&) { return "<html></html>"; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t results = sent(kResult);
+        const std::size_t heroes = gameData.heroList.size();
+        const std::size_t equipment = gameData.equipList.size();
+        server().holdAnswer(kResult, 1, each.rewrite);
+        enterStage();
+        waitUntil([&] { return sent(kResult) == results + 1; }, 60);
+        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+        expectView(VIEW_MAIN);
+        server().releaseAnswers();
+        wait(3);
+        EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+        EXPECT_EQ(sent(kResult), results + 1);
+        EXPECT_FALSE(shows("战斗结算-底") || shows("服务器繁忙") || shows("点击确定重试") ||
+                     shows("网络不通"));
+        if (each.rewrite) {
+            EXPECT_EQ(gameData.heroList.size(), heroes);
+            EXPECT_EQ(gameData.equipList.size(), equipment);
+        } else {
+            ASSERT_GT(account().heroes.size() + account().equipment.size(), heroes + equipment);
+            EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
+            EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
+        }
+    }
+}
+
 TEST_F(Waves, TheSpeedStaysOnceTheBattleIsOver) {
     const Target speed = Target("加速").within({540, 880, 100, 80});
     gameData.playerData.rmb = 1;
