@@ -243,6 +243,7 @@ TEST_F(ScriptReplay, TheArenaNamesNoStageAndShowsItsPoints) {
             BATTLE_KIND_ARENA);
         expect(shown);
     }
+    EXPECT_EQ(lastRequest(kResult)["dup_main_id"], 0);
     EXPECT_EQ(lastRequest(kResult)["dup_id"], 0);
     EXPECT_EQ(starsOfStage(), stars);
 }
