@@ -188,8 +188,11 @@ struct Fight {
     Ambushes ambushes;
     std::vector<WaveOutcome> waves;  ///< those fought so far
     int revives = 0;
+    /// Whether the client has asked for a wave after the first, even in vain.
+    bool laterWaveAsked = false;
     std::string result;  ///< the answer that settled it; empty until then
-    SANDBOX_FIELDS(kind, subject, ally, seed, waveCount, prize, ambushes, waves, revives, result)
+    SANDBOX_FIELDS(kind, subject, ally, seed, waveCount, prize, ambushes, waves, revives, laterWaveAsked,
+                   result)
 
     bool over() const { return !waves.back().won || std::ssize(waves) == waveCount; }
     bool won() const { return over() && waves.back().won; }

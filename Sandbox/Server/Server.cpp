@@ -198,8 +198,9 @@ void Server::rewriteAnswer(const std::string& name, std::function<std::string(co
     parts_->wiretap.plan(name, {.rewrite = std::move(rewrite)}, times);
 }
 
-void Server::holdAnswer(const std::string& name, int times) {
-    parts_->wiretap.plan(name, {.hold = true}, times);
+void Server::holdAnswer(const std::string& name, int times,
+                        std::function<std::string(const std::string&)> rewrite) {
+    parts_->wiretap.plan(name, {.hold = true, .rewrite = std::move(rewrite)}, times);
 }
 
 void Server::releaseAnswers() {

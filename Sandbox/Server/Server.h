@@ -72,8 +72,10 @@ public:
     /// The request is carried out, and its answer is passed through `rewrite` on the server's thread.
     void rewriteAnswer(const std::string& name, std::function<std::string(const std::string&)> rewrite,
                        int times = 1);
-    /// The request is carried out, and its answer waits for `releaseAnswers`.
-    void holdAnswer(const std::string& name, int times = 1);
+    /// The request is carried out, and its answer waits for `releaseAnswers`, and is then passed through
+    /// `rewrite` if there is one.
+    void holdAnswer(const std::string& name, int times = 1,
+                    std::function<std::string(const std::string&)> rewrite = {});
     void releaseAnswers();
     /// How many answers wait for `releaseAnswers` now.
     int heldAnswers() const;

@@ -132,7 +132,7 @@ TEST_F(Login, ARefusedLoginChangesNothing) {
 
 TEST_F(Login, RecordsQuoteTheStaticTablesOfTheSameLogin) {
     gameData.createLoginData(R"({"state":true, "player_data":{"base_data":{"leader_skill_id":3},
-        "hero_data":[{"hero_id":8, "passive_skill_id":3}], "chip_data":[{"card_id":8, "normal_skill_id":3}],
+        "hero_data":[{"id":21, "hero_id":8, "passive_skill_id":3}], "chip_data":[{"card_id":8, "normal_skill_id":3}],
         "equip_data":[{"equip_id":9}]}})");
 
     EXPECT_EQ(gameData.playerData.leaderSkillIntro, "skill");

@@ -55,7 +55,8 @@ TEST_F(Tables, AGroupIsCompleteWhenEveryNamedPlaceHasAHero) {
     gameData.cardGroupList = readRecords<_MCardGroup>(json(R"([
         {"id":1, "card_name_1":"A", "card_name_9":"B"}, {"id":2, "card_name_1":"A", "card_name_2":"A"},
         {"id":3, "card_name_1":"A", "card_name_2":"C"}, {"id":4}])"));
-    gameData.addHeroList(json(R"([{"short_name":"B"}, {"short_name":"A"}, {"short_name":"A"}])"));
+    gameData.addHeroList(
+        json(R"([{"id":21, "short_name":"B"}, {"id":22, "short_name":"A"}, {"id":23, "short_name":"A"}])"));
 
     EXPECT_THAT(ids(MCardGroup::shareMCardGroup().getGroupArr(gameData.heroList)), ElementsAre(1, 4));
     EXPECT_THAT(ids(MCardGroup::shareMCardGroup().getGroupArr({})), ElementsAre(4));

@@ -38,6 +38,15 @@ TEST_F(Updates, AnEditRefillsAHeroInPlace) {
     EXPECT_EQ(hero->activeSkillIntro, "first");
 }
 
+// Spoilt answers: a hero that no id names could never be found again, and showed as a blank one in the bag.
+TEST_F(Updates, AHeroEntryWithoutAReadableIdIsNotAdded) {
+    gameData.addHeroList(json(R"([null, {}, {"id":"x7", "filesign":"a"}, {"id":[21]}, {"id":null},
+                                  {"id":"21", "filesign":"a"}, {"id":22}])"));
+    EXPECT_THAT(ids(gameData.heroList), ElementsAre(21, 22));
+    EXPECT_EQ(gameData.addHero(json(R"({"filesign":"b"})"))->filesign, "b");
+    EXPECT_EQ(gameData.heroList.size(), 2);
+}
+
 TEST_F(Updates, ARemovedHeroFreesWhatItWoreAndLeavesTheBossTeam) {
     gameData.addEquip(
         json(R"([{"id":31, "state":1}, {"id":40, "state":1}, {"id":41, "state":1}, {"id":0, "state":1}])"));

@@ -139,6 +139,45 @@ TEST_F(FightCommandsTest, RepeatedRequestsNeitherChargeNorPayTwice) {
     EXPECT_EQ(account().warWill.value, before.warWill.value - 2 * stage.cost);
 }
 
+// A refused later wave tells that the first one arrived, so the next first wave is a new fight.
+TEST_F(FightCommandsTest, AnEntryAfterARefusedLaterWaveIsCharged) {
+    enter("veteran");
+    const Account before = account();
+    const Stage& stage = *catalogue().findStage(kThreeWaveStage);
+    wave(stage.id, 1);
+    Json::Value entries = battleArray();
+    entries[0]["pos"] = 3;
+    EXPECT_EQ(wave(stage.id, 2, entries)["state"], false);
+    EXPECT_EQ(account().warWill.value, before.warWill.value - stage.cost);
+    EXPECT_EQ(account().fight->waves.size(), 1);
+
+    EXPECT_EQ(wave(stage.id, 1)["state"], true);
+    EXPECT_EQ(account().warWill.value, before.warWill.value - 2 * stage.cost);
+    EXPECT_EQ(wave(stage.id, 1)["state"], true);
+    EXPECT_EQ(account().warWill.value, before.warWill.value - 2 * stage.cost) << "a repeat is not charged";
+}
+
+// The client revives between two waves when the answer of the wave that ended the fight was lost, and then
+// asks for that wave again.
+TEST_F(FightCommandsTest, AReviveBeforeTheLostLastWaveIsAskedAgainIsSold) {
+    enter("veteran");
+    edit([](Account& player) {
+        player.ambushes = {{1, {0}}, {2, kEveryPlace}};
+        player.coin = 5000;
+    });
+    wave(kThreeWaveStage, 1);
+    wave(kThreeWaveStage, 2);
+    ASSERT_TRUE(account().fight->over());
+    EXPECT_EQ(accepted("10044", {{"times", 0}})["player_data"]["coin"], 4000);
+    EXPECT_EQ(wave(kThreeWaveStage, 2)["state"], true);
+    EXPECT_EQ(accepted("10006")["is_pass"], false);
+    refused("10044", {{"times", 1}});
+
+    edit([](Account& player) { player.ambushes = {{1, kEveryPlace}}; });
+    wave(kThreeWaveStage, 1);
+    EXPECT_EQ(refused("10044", {{"times", 0}}), 1) << "a lost first wave leaves nobody to revive";
+}
+
 TEST_F(FightCommandsTest, TheFallenStayOutAndRevivesGrowDearer) {
     enter("veteran");
     refused("10044", {{"times", 0}});

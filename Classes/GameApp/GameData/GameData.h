@@ -44,6 +44,8 @@ public:
     // createHeroList, with the first nine heroes as the boss team.
     void createTeamHeros(JsonView heroes);
     void addHeroList(JsonView heroes);
+    // Gives the record read from the entry. An entry without a readable "id" is not added: no later answer
+    // could name that hero, and the bag would hold a blank one.
     std::shared_ptr<HeroData> addHero(JsonView hero);
     void editHeroList(JsonView heroes);
     // Takes objects with an "id". What the heroes wore becomes free.

@@ -118,6 +118,7 @@ void GameData::addHeroList(JsonView heroes) {
 std::shared_ptr<HeroData> GameData::addHero(JsonView hero) {
     auto record = std::make_shared<HeroData>();
     getCardValue(hero, *record);
+    if (!hero["id"].number()) return record;
     return heroList.emplace_back(std::move(record));
 }
 

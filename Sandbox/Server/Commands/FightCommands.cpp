@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "Progress.h"
 #include "Serialisation.h"
+#include "WorldKeeper.h"
 
 namespace sandbox {
 namespace {
@@ -46,10 +47,12 @@ Fight requestedFight(const Request& request) {
     }
 }
 
-/// Whether the player asks again for a first wave whose answer may never have arrived.
+/// Whether the player asks again for a first wave whose answer may never have arrived. A client that has
+/// asked for a later wave or bought a revive had it, so its next first wave begins a new fight.
 bool repeats(const Fight& requested, const std::optional<Fight>& pending) {
     return pending && pending->result.empty() && pending->waves.size() == 1 && pending->revives == 0 &&
-           pending->kind == requested.kind && pending->subject == requested.subject;
+           !pending->laterWaveAsked && pending->kind == requested.kind &&
+           pending->subject == requested.subject;
 }
 
 void beginFight(Context& context) {
@@ -150,9 +153,7 @@ bool suitsFormation(const Account& account, const Side& heroes) {
            });
 }
 
-Json::Value fightWave(Context& context) {
-    const int index = context.request.number("area", kFirstWaveArea, kLastWaveArea) - kFirstWaveArea;
-    if (index == 0) beginFight(context);
+Json::Value fightOn(Context& context, int index) {
     Fight& fight = runningFight(context.account);
     // The latest wave may be asked for again; its own seed makes it come out the same.
     if (index + 1 == std::ssize(fight.waves)) fight.waves.pop_back();
@@ -182,9 +183,30 @@ Json::Value fightWave(Context& context) {
     });
 }
 
+Json::Value fightWave(Context& context) {
+    const int index = context.request.number("area", kFirstWaveArea, kLastWaveArea) - kFirstWaveArea;
+    if (index == 0) {
+        beginFight(context);
+        return fightOn(context, index);
+    }
+    // Even a refused request for a later wave tells that the first one arrived, so the refusal keeps that
+    // mark, and nothing else.
+    const Account before = context.account;
+    try {
+        return fightOn(context, index);
+    } catch (const Refusal& refusal) {
+        context.account = before;
+        if (context.account.fight) context.account.fight->laterWaveAsked = true;
+        return refusalJson(refusal);
+    }
+}
+
 Json::Value revive(Context& context) {
     Fight& fight = runningFight(context.account);
-    require(!fight.over(), "战斗已经结束");
+    // A revive comes between two waves. The wave that ended the fight may have been lost on its way, and the
+    // client then revives before it asks for that wave again, which is fought anew; only a first wave that
+    // ended it leaves no wave to come back from.
+    require(!fight.over() || fight.waves.size() > 1, "战斗已经结束");
     // A lower count than ours is a revive that was paid for, but whose answer was lost.
     if (context.request.number("times", 0, fight.revives) == fight.revives) {
         spend(context.account, Currency::Coin, kRevivePriceStep * ++fight.revives);

@@ -206,7 +206,8 @@ TEST_F(ScriptReplay, ABrokenScriptStillReachesItsResult) {
         {"attack_src_pos": 1, "attack_target": [{"pos": 9}, {"pos": 12}, {"pos": 1, "val": 3, "drop": []}]})"),
            R"({"state": true, "is_pass": true, "pass_dup_star": 2000000000})");
     expect(Target("-3").exactly());
-    expect("战斗胜利1");
+    // Without its end entry the script does not say that the wave was won, whatever the result says.
+    expect("战斗失败1");
     EXPECT_EQ(starsOfStage(), stars);
 }
 
@@ -242,6 +243,7 @@ TEST_F(ScriptReplay, TheArenaNamesNoStageAndShowsItsPoints) {
             BATTLE_KIND_ARENA);
         expect(shown);
     }
+    EXPECT_EQ(lastRequest(kResult)["dup_main_id"], 0);
     EXPECT_EQ(lastRequest(kResult)["dup_id"], 0);
     EXPECT_EQ(starsOfStage(), stars);
 }

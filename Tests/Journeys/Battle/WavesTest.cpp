@@ -1,6 +1,7 @@
 // Fights against the sandbox server, from the walk-in to the way back.
 #include "BattleJourney.h"
 #include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 
 namespace vaskor {
 namespace {
@@ -64,7 +65,15 @@ TEST_F(Waves, ThreeAreFoughtAndTheRewardsReachTheStore) {
     ASSERT_TRUE(view(VIEW_BATTLE)) << "a tap in the first two seconds does not leave";
     wait(1);
     snap("battle-victory");
-    EXPECT_EQ(count("结算-星星.png"), 3);
+    // Each star lands on its place, and the places stand in the middle of the board.
+    const auto stars = driver::Screen().all(Target("结算-星星.png").exactly());
+    const auto places = driver::Screen().all(Target("结算-星星底.png").exactly());
+    ASSERT_EQ(stars.size(), 3);
+    ASSERT_EQ(places.size(), 3);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_LT((stars[i].middle - places[i].middle).length(), 1) << i;
+    }
+    EXPECT_NEAR(places[1].middle.x, 320, 1);
     EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
     EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
     EXPECT_EQ(gameData.playerData.coin, coins) << "the player record waits for the hub";
@@ -320,6 +329,76 @@ TEST_F(Waves, OnlyARefusedReviveOffersCoins) {
     EXPECT_TRUE(cardsAt(fallen).at(0)->isDead());
 }
 
+// The answer of the wave that ended the fight may be lost. The player may still revive before asking for
+// that wave again, which is then fought anew.
+TEST_F(Waves, AReviveBeforeALostLastWaveIsAskedForAgainIsSold) {
+    const int fallen = placeOf(0);
+    editAccount([&](sandbox::Account& account) {
+        account.ambushes = {{1, {fallen}}, {2, {0, 2, 4, 6, 8, 10}}};
+    });
+    enterStage();
+    server().dropAnswer(kWave);
+    press(kForward);
+    waitUntil([&] { return sent(kWave) == 2; });
+    expect(kForward);
+    const int coins = account().coin;
+    askToRevive(fallen, 1000);
+    wait(1);
+    EXPECT_FALSE(shows("您没有铜钱了"));
+    EXPECT_FALSE(cardsAt(fallen).at(0)->isDead());
+    EXPECT_EQ(account().coin, coins - 1000);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
+    press(kForward);
+    expect("战斗失败1");
+    EXPECT_EQ(sent(kWave), 3);
+}
+
+// A revive answered after its battle has gone changes nothing: the battle array may be that of a later battle
+// by then, and the player record that the answer brings is older than the one that has come since.
+TEST_F(Waves, AReviveAnsweredAfterItsBattleHasGoneRevivesNobodyLater) {
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    expect(kForward);
+    server().holdAnswer(kRevive);
+    askToRevive(fallen, 1000);
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+
+    ambush({fallen});
+    enterStage();
+    expect(kForward);
+    const auto& entry = gameData.playerData.fightFormList.at(0);
+    ASSERT_TRUE(entry->isDead);
+    server().releaseAnswers();
+    wait(1);
+    EXPECT_TRUE(entry->isDead);
+    EXPECT_TRUE(cardsAt(fallen).at(0)->isDead());
+    EXPECT_FALSE(shows("复活英雄") || shows("您没有铜钱了"));
+    EXPECT_EQ(gameData.playerData.war_will, account().warWill.value);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
+}
+
+TEST_F(Waves, AReviveAnsweredAfterItsBattleHasReturnedLeavesTheResultsPlayerRecord) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    const int fallen = placeOf(0);
+    ambush({fallen});
+    enterStage();
+    const auto& entry = gameData.playerData.fightFormList.at(0);
+    waitUntil([&] { return entry->isDead; });
+    waitUntil([&] { return !entry->isDead; });
+    server().holdAnswer(kRevive);
+    const int coins = account().coin;
+    askToRevive(fallen, 1000);
+    waitUntil([&] { return !view(VIEW_BATTLE); }, 60);
+    ASSERT_EQ(sent(kRevive), 1);
+    ASSERT_EQ(gameData.playerData.coin, account().coin);
+    ASSERT_GT(account().coin, coins - 1000) << "the battle has paid";
+    server().releaseAnswers();
+    wait(1);
+    EXPECT_EQ(gameData.playerData.coin, account().coin);
+}
+
 // Auto-fight goes on behind the question, and revives everybody for free anyway.
 TEST_F(Waves, AReviveConfirmedOnceTheNextWaveIsAskedForIsNotBought) {
     GLUserData::save(SLOT_AUTO_FIGHT, "true");
@@ -380,6 +459,47 @@ TEST_F(Waves, ARefusedResultEndsTheBattleUnsettled) {
     press(Target("确定").exactly());
     EXPECT_FALSE(view(VIEW_BATTLE) || preViewForBattle);
     EXPECT_FALSE(views().empty());
+}
+
+// The battle may be replaced from outside while its result is on the way. What the server has paid is still
+// the player's, but nothing of the battle shows over the screen that took its place, and a failed answer is
+// not asked for again.
+TEST_F(Waves, AResultAnsweredAfterTheBattleHasGoneIsStoredUnseen) {
+    GLUserData::save(SLOT_AUTO_FIGHT, "true");
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> rewrite;
+    };
+    const Case cases[] = {
+        {"paid", {}},
+        {"refused", [](const std::string&) { return R"({"state": false, "code": 1, "msg": "服务器繁忙"})"; }},
+        {"not JSON", [](const std::string&) { return "<html></html>"; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::size_t results = sent(kResult);
+        const std::size_t heroes = gameData.heroList.size();
+        const std::size_t equipment = gameData.equipList.size();
+        server().holdAnswer(kResult, 1, each.rewrite);
+        enterStage();
+        waitUntil([&] { return sent(kResult) == results + 1; }, 60);
+        MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+        expectView(VIEW_MAIN);
+        server().releaseAnswers();
+        wait(3);
+        EXPECT_THAT(views(), testing::ElementsAre(VIEW_MAIN));
+        EXPECT_EQ(sent(kResult), results + 1);
+        EXPECT_FALSE(shows("战斗结算-底") || shows("服务器繁忙") || shows("点击确定重试") ||
+                     shows("网络不通"));
+        if (each.rewrite) {
+            EXPECT_EQ(gameData.heroList.size(), heroes);
+            EXPECT_EQ(gameData.equipList.size(), equipment);
+        } else {
+            ASSERT_GT(account().heroes.size() + account().equipment.size(), heroes + equipment);
+            EXPECT_EQ(gameData.heroList.size(), account().heroes.size());
+            EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
+        }
+    }
 }
 
 TEST_F(Waves, TheSpeedStaysOnceTheBattleIsOver) {

@@ -276,12 +276,21 @@ void BattleScene::getFightEnd() {
 void BattleScene::getFightEndFin(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
     // The board is built once: a later answer neither stores its rewards again nor replaces the result.
-    if (!running() || resultShown || resultResender_.handled(answer, {this, &BattleScene::getFightEnd}))
-        return;
+    if (resultShown) return;
+    if (!running()) return storeUnseen(answer);
+    if (resultResender_.handled(answer, {this, &BattleScene::getFightEnd})) return;
     if (refusalStands(answer)) return leaveUnsettled(answer);
     if (!answer.ok()) return offerRetry(answer, {this, &BattleScene::getFightEnd});
     result_ = answer.json().raw();
     ShowCountView();
+}
+
+void BattleScene::storeUnseen(const Answer& answer) {
+    // The battle has been replaced from outside: nothing more is shown or asked for, but what the server has
+    // paid is the player's.
+    if (!answer.ok()) return;
+    resultShown = true;
+    storeBattleResult(answer.json(), values_);
 }
 
 void BattleScene::ShowCountView() {
@@ -290,8 +299,8 @@ void BattleScene::ShowCountView() {
     storeBattleResult(result_, values_);
     showResultBoard(*this, result_, values_.battleKind);
 
-    const bool won = script_.won.value_or(JsonView(result_)["is_pass"].flag());
-    const BattleOutcome outcome = won ? BattleOutcome::Victory : BattleOutcome::Defeat;
+    const BattleOutcome outcome =
+        script_.won.value_or(false) ? BattleOutcome::Victory : BattleOutcome::Defeat;
     endBanner_ = FightEnd(*this, script_.bossFled ? BattleOutcome::BossFled : outcome);
 
     after(kMayQuitSeconds, &BattleScene::ChangeCanQuitBattle);

@@ -93,6 +93,7 @@ private:
     void ShowFightEnd();
     void getFightEnd();
     void getFightEndFin(const Answer& answer);
+    void storeUnseen(const Answer& answer);
     void ShowCountView();
     void ChangeCanQuitBattle() { canQuit = true; }
     void returnButtonSel();

@@ -20,6 +20,9 @@ constexpr Point kTitleAt{440, 920};
 constexpr float kCountScale = 0.85f;
 
 constexpr int kDropOfGold = 0;
+/// Off the screen.
+constexpr Point kDropWaitsAt{1000, 1000};
+constexpr float kDropJumpSeconds = 0.01f;
 
 struct DropLook {
     const char* picture;
@@ -57,8 +60,9 @@ void BattleTopBar::dropbouns(const FightDrop& drop, Point from) {
     const float u = CardSprite::getDur1();
 
     const Action flight = spawn({moveTo(u / 2, look.destination), scaleTo(u / 2, 1), fadeOut(u / 2)});
-    layer_.add(picture(look.picture), {.at = from, .scale = 0.5f, .visible = false})
-        ->run(sequence({delay(3 * u), show(), delay(look.restUnits * u), flight, remove()}));
+    layer_.add(picture(look.picture), kDropWaitsAt)
+        ->run(sequence({delay(3 * u), scaleTo(kDropJumpSeconds, 0.5f), hide(), moveTo(kDropJumpSeconds, from),
+                        show(), delay(look.restUnits * u), flight, remove()}));
 
     if (drop.type == kDropOfGold) {
         goldLabel.add(drop.gold);
