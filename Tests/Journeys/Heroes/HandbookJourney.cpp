@@ -40,6 +40,37 @@ TEST_F(HandbookJourney, ItIsPagedAndShowsAHeroAtTheirHighestRarity) {
     expectView(VIEW_SYSTEM);
 }
 
+// Under a hero's detail the grid stays in sight but takes no taps, nor does the page beneath, which a drag on
+// the detail must not turn, nor the hub's menus.
+TEST_F(HandbookJourney, UnderAHeroTheGridStaysInSightButTakesNoTaps) {
+    loginAs();
+    openHandbook();
+    const auto& cards = gameData.baseHeroList;
+    press(GameData::getCardIconFilename(cards[0]->filesign));
+    ASSERT_TRUE(detailIsOpen());
+    EXPECT_TRUE(shows("图鉴title"));
+    snap("handbook-under-detail");
+
+    turnPage();
+    for (const float y : {661, 521}) {
+        for (const float x : {91, 206, 322, 437, 553}) tap(x, y);
+    }
+    tap(171, 62);
+    settle();
+    EXPECT_EQ(std::ranges::count(_MainFrameView.get()->children(), VIEW_HERO_DETAIL, &Node::tag), 1);
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_HANDBOOK));
+
+    goBack();
+    EXPECT_FALSE(detailIsOpen());
+    EXPECT_TRUE(reads("1/2"));
+    snap("handbook-after-detail");
+    press(GameData::getCardIconFilename(cards[1]->filesign));
+    ASSERT_TRUE(detailIsOpen());
+    goBack();
+    press("背包按钮");
+    expectView(VIEW_BAG);
+}
+
 TEST_F(HandbookJourney, AnEmptyCatalogueSaysSo) {
     loginAs();
     gameData.baseHeroList.clear();

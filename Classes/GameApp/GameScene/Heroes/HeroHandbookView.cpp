@@ -22,6 +22,7 @@ constexpr std::size_t kColumns = 5;
 constexpr Point kColumnStep{105, 0};
 constexpr Point kNameAt{46, -15};
 constexpr Point kEmptyNoticeAt{320, 300};
+constexpr int kIconsFrameTag = 10009;
 
 // Every icon has a cover that would grey it out. It stays hidden: collected or not, all heroes look alike.
 constexpr Color kCoverColor{0, 0, 0, 128};
@@ -66,6 +67,7 @@ void HeroHandbookView::addGridRow(PagedListView& list, std::span<const Ref<BaseH
     frames->setPosition(kRowOffset);
     frames->setScale(kRowScale);
     icons->setScale(kRowScale);
+    icons->setTag(kIconsFrameTag);
 
     Point at;
     for (const auto& card : cards) {
@@ -80,6 +82,7 @@ Ref<Node> HeroHandbookView::iconOf(const BaseHeroData& card) {
     auto icon = GLListSprite::create(GameData::getCardIconFilename(card.filesign),
                                      {this, &HeroHandbookView::getHeroDetail});
     icon->setTag(card.id);
+    icons_.push_back(icon);
     icon->add(shadowLabel(card.short_name, 20), kNameAt);
     icon->add(make<ColorLayer>(kCoverColor, icon->size()), {.tag = kCoverTag, .visible = false});
     return icon;
@@ -92,10 +95,15 @@ void HeroHandbookView::getHeroDetail(Node& icon) {
     GLListSprite::goCardDetailView(*this, showHeroOf(*card));
 }
 
+// The grid stays in sight under the detail, and so does the bottom bar, which only stops taking taps.
 void HeroHandbookView::setViewEnabled(bool enabled) {
-    // The icons need no switch of their own: they take no touches while the screen is hidden.
-    CardListView::setViewEnabled(enabled);
-    setHubMenusOn(enabled);
+    for (const auto& icon : icons_) icon->setTouch(enabled);
+    // A drag on the detail would turn the page beneath, whose new icons would then take taps through it.
+    if (listView) listView->setTouchEventState(enabled);
+    leftButton->setEnabled(enabled);
+    if (enabled) return setHubMenusOn(true);
+    HubMenus::setbelowMenuEnabled(false);
+    HubMenus::setUpMenuEnabled(false);
 }
 
 }  // namespace vaskor

@@ -8,6 +8,7 @@
 
 namespace vaskor {
 
+class GLListSprite;
 struct BaseHeroData;
 
 class HeroHandbookView : public CardListView {
@@ -25,6 +26,8 @@ private:
     void setViewEnabled(bool enabled) override;
 
     Records<BaseHeroData> shown_;
+    // Every icon that a page has drawn.
+    std::vector<Ref<GLListSprite>> icons_;
 };
 
 }  // namespace vaskor
