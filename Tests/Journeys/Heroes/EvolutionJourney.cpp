@@ -9,6 +9,7 @@ namespace {
 // book.
 constexpr int kStoker = 109;
 constexpr int kSword = 201;
+constexpr int kShirt = 202;
 constexpr int kBook = 204;
 
 class EvolutionJourney : public GrowthTest {
@@ -37,8 +38,13 @@ TEST_F(EvolutionJourney, APathIsOpenOnlyWithItsEquipmentWhichItUsesUp) {
     });
     loginAs();
     const int fightValue = gameData.playerData.fight_val;
+    // A piece that the player lacks is described by its catalogue row, even one without an intro.
+    for (Json::Value& row : gameData.equipUpgradeJson) {
+        if (JsonView(row)["id"].integer() == kShirt) row.removeMember("intro");
+    }
     openEvolution(id);
-    EXPECT_TRUE(shows("装备不足印章"));
+    EXPECT_TRUE(logged(R"("evolution_data":)"));
+    EXPECT_EQ(count("装备不足印章"), 1u);
     EXPECT_EQ(count("装备框-遮罩"), 1u);
     snap("evolution");
     start();
@@ -47,6 +53,8 @@ TEST_F(EvolutionJourney, APathIsOpenOnlyWithItsEquipmentWhichItUsesUp) {
     const std::size_t portraits = count("_icon.png");
     pressAndSettle("装备框-遮罩");
     EXPECT_TRUE(reads("粗布衣"));
+    EXPECT_FALSE(shows(sandbox::catalogue().equipment.get(kShirt).intro));
+    EXPECT_TRUE(shows(sandbox::catalogue().equipment.get(kShirt).source));
     EXPECT_FALSE(shows("一键强化"));
     goBack();
     EXPECT_EQ(count("_icon.png"), portraits);
@@ -63,8 +71,19 @@ TEST_F(EvolutionJourney, APathIsOpenOnlyWithItsEquipmentWhichItUsesUp) {
 
 TEST_F(EvolutionJourney, EquipmentIsCheckedOnlyAtExactlyTheRequiredLevel) {
     const int young = giveHero(kStoker, 19);
+    const int exact = giveHero(kStoker, 20);
     const int old = giveHero(kStoker, 21);
     loginAs();
+    // Each piece that is missing stamps the result.
+    openEvolution(exact);
+    EXPECT_EQ(count("装备不足印章"), 2u);
+    EXPECT_EQ(count("装备框-遮罩"), 2u);
+    snap("evolution-two-missing");
+    start();
+    EXPECT_EQ(sent("10036"), 0u);
+    goBack();
+    goBack();
+
     openEvolution(young);
     EXPECT_TRUE(shows("等级不足印章"));
     start();

@@ -16,6 +16,7 @@
 #include "IconSprite.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "Payload.h"
 #include "Routes.h"
 #include "Sheets.h"
 #include "Widgets.h"
@@ -95,9 +96,10 @@ Ref<EquipData> freePieceOf(int kind, const Records<EquipData>& taken) {
 // A record for showing a piece that the player lacks.
 Ref<EquipData> missingPiece(JsonView requirement) {
     auto piece = readRecord<EquipData>(requirement);
-    const JsonView row = gameData.findEquipRow(piece->id);
-    piece->intro = (row.has("intro") ? row : requirement)["intro"].text();
-    piece->getway = row["getway"].text();
+    if (const JsonView row = gameData.findEquipRow(piece->id); row.isObject()) {
+        piece->intro = row["intro"].text();
+        piece->getway = row["getway"].text();
+    }
     // A requirement's "id" is a kind, and must not be taken for that of a piece which somebody wears.
     piece->id = 0;
     return piece;
@@ -150,6 +152,7 @@ void HeroEvolveView::requestPaths() {
 }
 
 void HeroEvolveView::getEvolutionFinish(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (resender_.handled(answer, {this, &HeroEvolveView::requestPaths})) return;
     if (!answer.ok()) return offerRetry(answer, {this, &HeroEvolveView::requestPaths});
     Guide::evolutionPathsArrived(*this);
@@ -181,13 +184,9 @@ void HeroEvolveView::selectEvolution(Node& icon) {
     selectedPath_ = icon.tag();
     const JsonView path = JsonView(paths_)[selectedPath_];
     showUpgradeCard(path["hero_data"]);
-    const bool equipped = showRequirements(path["equip_data"]);
-
-    // Above the required level it is left to the server to miss a piece.
-    const bool lacksEquipment = !equipped && hero->level == requiredLevel_;
     const bool lacksLevel = hero->level < requiredLevel_;
     if (lacksLevel) stamp(*resultBadge_, "等级不足印章.png");
-    if (lacksEquipment) stamp(*resultBadge_, "装备不足印章.png");
+    const bool lacksEquipment = showRequirements(path["equip_data"]);
     allowStart(!lacksLevel && !lacksEquipment);
 }
 
@@ -217,7 +216,9 @@ void HeroEvolveView::showResult(JsonView result) {
 
 bool HeroEvolveView::showRequirements(JsonView requirements) {
     requirementEquips_.assign(kPlaces, nullptr);
-    bool ownsAll = true;
+    // Above the required level it is left to the server to miss a piece.
+    const bool checked = hero->level == requiredLevel_;
+    bool blocked = false;
     for (int place = 0; place < kPlaces; ++place) {
         Node& frame = *materialFrames_[place];
         frame.removeAllChildren();
@@ -229,10 +230,13 @@ bool HeroEvolveView::showRequirements(JsonView requirements) {
                   {.anchor = kLowerLeft, .tag = place});
         const auto owned = freePieceOf(requirement["id"].integer(), requirementEquips_);
         requirementEquips_[place] = owned ? owned : missingPiece(requirement);
-        if (!owned) frame.add(picture("装备框-遮罩.png"), {.anchor = kLowerLeft});
-        ownsAll = ownsAll && owned;
+        if (owned) continue;
+        frame.add(picture("装备框-遮罩.png"), {.anchor = kLowerLeft});
+        if (!checked) continue;
+        stamp(*resultBadge_, "装备不足印章.png");
+        blocked = true;
     }
-    return ownsAll;
+    return blocked;
 }
 
 void HeroEvolveView::showEquip(Node& icon) {

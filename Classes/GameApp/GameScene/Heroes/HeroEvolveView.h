@@ -47,7 +47,7 @@ private:
     // `result` is not read while no path is chosen.
     void showUpgradeCard(JsonView result);
     void showResult(JsonView result);
-    // Gives whether the player owns all of them.
+    // Gives whether a missing piece blocks the start.
     bool showRequirements(JsonView requirements);
     void showEquip(Node& icon);
     void allowStart(bool allowed);
