@@ -130,6 +130,14 @@ TEST_F(EquipmentJourney, TheSureAndTheQuickWayOfStrengthening) {
     openFromBag();
     EXPECT_TRUE(reads("80%"));
     EXPECT_FALSE(shows("卸下按钮"));
+    // The open tab's mark lies on the tabs' frame, as the tab beside it does.
+    const auto within = [](const char* inner, const char* outer) {
+        const Rect mark = driver::Screen().find(inner)->bounds;
+        const Rect frame = driver::Screen().find(outer)->bounds;
+        return mark.left() >= frame.left() && mark.right() <= frame.right();
+    };
+    EXPECT_TRUE(within("装备说明切换按钮1", "切换底框"));
+    EXPECT_TRUE(within("套装切换按钮2", "切换底框"));
     pressAndSettle("百分百成功率");
     pressAndSettle(Target("强化").exactly());
     EXPECT_TRUE(reads("100%"));
@@ -145,6 +153,22 @@ TEST_F(EquipmentJourney, TheSureAndTheQuickWayOfStrengthening) {
     EXPECT_EQ(account().coin, gameData.playerData.coin);
     goBack();
     EXPECT_TRUE(reads("青铜剑+40"));
+}
+
+// Neither a strengthen level below 0 nor a success that does not describe the piece spoils the panel.
+TEST_F(EquipmentJourney, AStrangeAnswerNeitherBreaksTheRateNorBlanksThePiece) {
+    const int sword = givePiece(kSword);
+    editAccount([](sandbox::Account& account) { account.equipment.front().strengthening = -40; });
+    loginAs();
+    openFromBag();
+    EXPECT_TRUE(reads("100%"));
+
+    server().replaceAnswer("10063", R"({"state":true,"strengthen_level":1})");
+    press(Target("强化").exactly());
+    expect("强化成功");
+    ASSERT_NE(findById(gameData.equipList, sword), nullptr);
+    EXPECT_EQ(findById(gameData.equipList, sword)->equip_name, "青铜剑");
+    EXPECT_TRUE(reads("青铜剑"));
 }
 
 TEST_F(EquipmentJourney, BelowVip3TheQuickWayLeadsToTheRecharge) {

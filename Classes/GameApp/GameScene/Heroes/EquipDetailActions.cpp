@@ -55,6 +55,7 @@ void EquipDetailView::QuickUpgradeEquip() {
 
 void EquipDetailView::UpgradeEquipFin(const Answer& answer) {
     if (answer.ok()) {
+        MainFrameScene::updatePlayerData(answer["player_data"], true);
         showStrengthened(answer);
     } else if (answer.code() == REPLY_CODE_NO_COINS) {
         return MainFrameScene::nonecoin();
@@ -62,9 +63,9 @@ void EquipDetailView::UpgradeEquipFin(const Answer& answer) {
         return offerRecharge(answer.msg());
     } else {
         MessageBox::RollMsg(*this, answer.msg(), kNoticeDelay, kRed);
+        // An attempt that failed by chance has been paid for too.
+        MainFrameScene::updatePlayerData(answer["player_data"], true);
     }
-    // An attempt that failed by chance has been paid for too.
-    MainFrameScene::updatePlayerData(answer["player_data"], true);
     showFigures();
 }
 
@@ -74,6 +75,7 @@ void EquipDetailView::showStrengthened(const Answer& answer) {
     } else {
         MessageBox::RollMsg(*this, fmt::format("强化暴击+{}", gained - 1), kNoticeDelay, kRed);
     }
+    // An answer that does not say what the piece has become leaves it as it was, rather than blank.
     if (!answer["equip_data"].has("id")) return;
     const auto strengthened = gameData.getEquipItem(answer["equip_data"]);
     std::ranges::replace(gameData.equipList, findById(gameData.equipList, equip_->id), strengthened);
