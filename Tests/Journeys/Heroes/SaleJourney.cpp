@@ -141,6 +141,20 @@ TEST_F(SaleJourney, UnwornEquipmentIsSoldAndItsPictureOpensTheDetailEveryTime) {
     EXPECT_EQ(gameData.playerData.coin, coins + price);
 }
 
+// Prices as large as a figure can be still add up.
+TEST_F(SaleJourney, TheTotalOfHugePricesDoesNotOverflow) {
+    loginAs();
+    for (const auto& piece : gameData.equipList) {
+        if (piece->state == EQUIP_STATE_FREE) piece->sell_price = std::numeric_limits<int>::max();
+    }
+    openBag("出售装备");
+    tapRow(0);
+    tapRow(1);
+    EXPECT_TRUE(reads("4294967294"));
+    press("出售按钮");
+    expect(Target("4294967294").exactly());
+}
+
 TEST_F(SaleJourney, AFullBagAtAStageLeadsToTheSaleAndBackToThatStageList) {
     loginAs();
     gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
