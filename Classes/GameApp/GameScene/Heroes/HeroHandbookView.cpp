@@ -10,6 +10,7 @@
 #include "Paging.h"
 #include "ShowHero.h"
 #include "Widgets.h"
+#include "systemView.h"
 
 namespace vaskor {
 namespace {
@@ -35,7 +36,7 @@ Ref<HeroHandbookView> HeroHandbookView::create() {
 }
 
 bool HeroHandbookView::GetIn() {
-    createInfo("图鉴title.png", backTo(VIEW_SYSTEM));
+    createInfo("图鉴title.png", backButton({this, &HeroHandbookView::returnSel}));
     if (gameData.baseHeroList.empty()) {
         add(label("没有可查看英雄！", 30), kEmptyNoticeAt, 1);
         return true;
@@ -49,6 +50,11 @@ bool HeroHandbookView::GetIn() {
     listView->BindSelector(kGridWindow.size, shown_.size(),
                            {this, &HeroHandbookView::pullScrollViewDataForHeroHandbookView});
     return true;
+}
+
+void HeroHandbookView::returnSel() {
+    GetOut();
+    viewLayer.add(systemView::create());
 }
 
 void HeroHandbookView::pullScrollViewDataForHeroHandbookView(PagedListView& list, int page) {

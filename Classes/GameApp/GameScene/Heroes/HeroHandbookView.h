@@ -19,6 +19,8 @@ public:
     bool GetIn() override;
 
 private:
+    // Back to the system menu.
+    void returnSel();
     void pullScrollViewDataForHeroHandbookView(PagedListView& list, int page);
     void addGridRow(PagedListView& list, std::span<const Ref<BaseHeroData>> cards);
     Ref<Node> iconOf(const BaseHeroData& card);
