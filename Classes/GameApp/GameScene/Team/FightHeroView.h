@@ -23,6 +23,9 @@ public:
     void MenuItemSel(Node& row);
 
 private:
+    // The stage lists leave the hub's menus working; only the bottom bar is shown, by GetIn.
+    HubMenuState hubOnEntry() const override { return {}; }
+
     void heroList();
     void fillPage(PagedListView& list, int page);
     void getHeroDetailView(Node& icon);
