@@ -4,6 +4,7 @@
 #include "FBView.h"
 #include "FormationCards.h"
 #include "GameData.h"
+#include "HubLayers.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
 #include "ReturnPaths.h"
@@ -191,7 +192,10 @@ TEST_F(BattlefieldJourney, TheAllyRequestGivesUpAndARefusedRefreshFallsBackToThe
     pressRow("村口遇袭");
     for (const bool paid : {true, false}) {
         press("刷新按钮");
+        // The refresh closes whatever lies on the hub's dialog layer too.
+        msglayer.add(make<Node>());
         press(Target("确定").exactly());
+        EXPECT_TRUE(msglayer.get()->children().empty());
         wait(0.5);
         EXPECT_EQ(lastRequest("10004")["isrefresh"], paid);
         EXPECT_EQ(gameData.playerData.ingot, 5);

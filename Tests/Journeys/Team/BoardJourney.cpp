@@ -33,6 +33,12 @@ protected:
     static int idAt(int position) {
         return findBy(gameData.playerData.fightFormList, &HeroForm::pos, position)->id;
     }
+
+    // Where the card of the hero at that position is drawn.
+    Point cardAt(int position) {
+        const auto hero = findById(gameData.heroList, idAt(position));
+        return expect(GameData::getCardFilename(hero->filesign)).middle;
+    }
 };
 
 TEST_F(BoardJourney, EachBattleKindSendsItsOwnValues) {
@@ -144,6 +150,36 @@ TEST_F(BoardJourney, OnlyTheDraggedCardSwaps) {
     drag(first, FormationCards::GetPos(10));
     EXPECT_EQ(idAt(10), hero);
     EXPECT_EQ(idAt(0), FORM_ID_ALLY);
+}
+
+// One card follows one finger, and a touch that the system takes away puts its card back.
+TEST_F(BoardJourney, ASecondFingerOrALostTouchLeavesNoCardAdrift) {
+    loginAs();
+    openBoard();
+    const auto before = positions();
+    const int first = idAt(0);
+    const int second = idAt(2);
+    auto& touches = director().touches();
+    touches.began(FormationCards::GetPos(0), 1);
+    touches.began(FormationCards::GetPos(2), 2);
+    touches.moved(FormationCards::GetPos(8), 1);
+    touches.moved(FormationCards::GetPos(6), 2);
+    step();
+    EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+    touches.ended(FormationCards::GetPos(8), 1);
+    touches.ended(FormationCards::GetPos(6), 2);
+    wait(0.5);
+    EXPECT_EQ(idAt(8), first);
+    EXPECT_EQ(idAt(2), second);
+    EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+
+    touches.began(FormationCards::GetPos(2));
+    touches.moved(FormationCards::GetPos(4) + Point{0, -60});
+    touches.cancelled();
+    wait(0.5);
+    EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+    drag(FormationCards::GetPos(8), FormationCards::GetPos(0));
+    EXPECT_EQ(positions(), before);
 }
 
 TEST_F(BoardJourney, TheFormationPanelCoversTheCardsOrLeadsToTheFormations) {

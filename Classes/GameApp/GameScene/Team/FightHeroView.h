@@ -32,7 +32,7 @@ private:
     void returnButton();
 
     void RefreshButton();
-    void Refresh() { requestAllies(true); }
+    void Refresh();
     void loadfanAgin() { requestAllies(false); }
     void requestAllies(bool paid);
     void LoadFan(const Answer& answer);
