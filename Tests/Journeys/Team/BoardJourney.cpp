@@ -195,6 +195,14 @@ TEST_F(BoardJourney, TheFormationPanelCoversTheCardsOrLeadsToTheFormations) {
     press("推荐排阵按钮");
     EXPECT_FALSE(shows("推荐排阵框"));
 
+    // Of two records with the id in use, the board shows the later one.
+    const auto inUse = findById(gameData.troopsList, gameData.playerData.usedTroopsId);
+    gameData.troopsList.push_back(std::make_shared<TroopsData>(*inUse));
+    gameData.troopsList.back()->add_rate = 37;
+    openBoard();
+    press("推荐排阵按钮");
+    expect("37%");
+
     gameData.playerData.usedTroopsId = 0;
     press("推荐排阵按钮");
     press("去设置");
