@@ -34,11 +34,12 @@ protected:
         return findBy(gameData.playerData.fightFormList, &HeroForm::pos, position)->id;
     }
 
-    // Where the card of the hero at that position is drawn.
-    Point cardAt(int position) {
+    // The card of the hero at that position.
+    driver::Shown cardOf(int position) {
         const auto hero = findById(gameData.heroList, idAt(position));
-        return expect(GameData::getCardFilename(hero->filesign)).middle;
+        return expect(GameData::getCardFilename(hero->filesign));
     }
+    Point cardAt(int position) { return cardOf(position).middle; }
 };
 
 TEST_F(BoardJourney, EachBattleKindSendsItsOwnValues) {
@@ -172,6 +173,8 @@ TEST_F(BoardJourney, ASecondFingerOrALostTouchLeavesNoCardAdrift) {
     EXPECT_EQ(idAt(8), first);
     EXPECT_EQ(idAt(2), second);
     EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+    // The card keeps the tag of the place where it was dealt.
+    EXPECT_EQ(cardOf(8).node.lock()->parent()->tag(), 0);
 
     touches.began(FormationCards::GetPos(2));
     touches.moved(FormationCards::GetPos(4) + Point{0, -60});
