@@ -17,20 +17,22 @@ void resetHubLayers() {
     HubMenus::setbelowMenuEnabled = HubMenus::setbelowMenuVisible = HubMenus::setUpMenuEnabled = nullptr;
 }
 
+void setHubMenus(const HubMenuState& state) {
+    if (state.bottomEnabled) HubMenus::setbelowMenuEnabled(*state.bottomEnabled);
+    if (state.topEnabled) HubMenus::setUpMenuEnabled(*state.topEnabled);
+    if (state.bottomVisible) HubMenus::setbelowMenuVisible(*state.bottomVisible);
+}
+
 void setHubMenusOn(bool on) {
-    HubMenus::setbelowMenuEnabled(on);
-    HubMenus::setUpMenuEnabled(on);
-    HubMenus::setbelowMenuVisible(on);
+    setHubMenus({.bottomVisible = on, .bottomEnabled = on, .topEnabled = on});
 }
 
 void hideHubBars() {
-    HubMenus::setbelowMenuVisible(false);
-    HubMenus::setUpMenuEnabled(false);
+    setHubMenus({.bottomVisible = false, .topEnabled = false});
 }
 
 void showBottomBar() {
-    HubMenus::setbelowMenuEnabled(true);
-    HubMenus::setbelowMenuVisible(true);
+    setHubMenus({.bottomVisible = true, .bottomEnabled = true});
 }
 
 }  // namespace vaskor

@@ -2,6 +2,8 @@
 // and resets them when it leaves the scene.
 #pragma once
 
+#include <optional>
+
 #include "Common.h"
 
 namespace vaskor {
@@ -61,6 +63,14 @@ inline Callback<bool> setbelowMenuVisible;
 /// The button over the header.
 inline Callback<bool> setUpMenuEnabled;
 }  // namespace HubMenus
+
+/// What a screen sets of the hub's menus; what it leaves unset stays as the last screen left it.
+struct HubMenuState {
+    std::optional<bool> bottomVisible;
+    std::optional<bool> bottomEnabled;
+    std::optional<bool> topEnabled;
+};
+void setHubMenus(const HubMenuState& state);
 
 /// Shows the bottom bar and switches both of its menus on, or the reverse.
 void setHubMenusOn(bool on);

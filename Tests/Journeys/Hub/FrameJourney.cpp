@@ -1,8 +1,11 @@
 // The hub's frame: tabs, header, level-up screen and the activity page.
 #include "BossListView.h"
+#include "FightHeroView.h"
 #include "GameData.h"
+#include "HeroUpgradeChooseHero.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 
 namespace vaskor {
 namespace {
@@ -73,6 +76,58 @@ TEST_F(FrameJourney, ANewScreenTakesTheTeamBossScreensOffTheHub) {
     EXPECT_FALSE(shows("已选择英雄") || shows("逃走时间"));
     for (const int viewId : {VIEW_TEAM_BOSS_READY, VIEW_TEAM_BOSS_HEROES}) {
         EXPECT_FALSE(_MainFrameView.childByTag(viewId)) << viewId;
+    }
+}
+
+// A list switches on, as it enters, only those of the hub's menus that it names; the others stay as the last
+// screen left them, here all off.
+TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItsEntryNames) {
+    struct Case {
+        const char* name;
+        std::function<Ref<Node>()> create;
+        bool barShown;
+        bool tabsWork;
+        bool systemButtonWorks;
+    };
+    const auto route = [](int viewId) { return [viewId] { return Ref<Node>(Routes::create(viewId)); }; };
+    const Case cases[] = {
+        {"bag", route(VIEW_BAG), true, true, true},
+        {"bag list", route(VIEW_BAG_LIST), true, false, true},
+        {"fragments", route(VIEW_FRAGMENTS), false, false, true},
+        {"hero sale", route(VIEW_HERO_SELL), false, false, true},
+        {"equipment sale", route(VIEW_EQUIP_SELL), false, false, true},
+        {"handbook", route(VIEW_HANDBOOK), true, true, true},
+        {"arena rewards", route(VIEW_ARENA_REWARDS), true, true, true},
+        {"food choice", [] { return Ref<Node>(HeroUpgradeChooseHero::create(nullptr)); }, true, false, true},
+        {"skill pupil", route(VIEW_LEARN_SKILL_HERO), false, false, false},
+        {"leader", route(VIEW_SELECT_LEADER), false, false, false},
+        {"members", route(VIEW_SELECT_MEMBER), false, false, false},
+        // It shows the bottom bar as it is built.
+        {"allies", [] { return Ref<Node>(FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false)); }, true,
+         false, false},
+    };
+    loginAs();
+    const auto openWithMenusOff = [&](const Case& wanted) {
+        // As if the screen had been reached from the home map, so that no tab counts as the current one.
+        MainIndex = VIEW_MAIN;
+        viewLayer.removeAllChildren();
+        setHubMenusOn(false);
+        step();
+        viewLayer.add(wanted.create());
+        step();
+    };
+    for (const Case& wanted : cases) {
+        SCOPED_TRACE(wanted.name);
+        openWithMenusOff(wanted);
+        EXPECT_EQ(shows("背包按钮"), wanted.barShown);
+        if (wanted.barShown) {
+            press("背包按钮");
+            EXPECT_EQ(views() == std::vector{VIEW_BAG}, wanted.tabsWork);
+            openWithMenusOff(wanted);
+        }
+        tap(expect("系统按钮").middle);
+        step();
+        EXPECT_EQ(views() == std::vector{VIEW_SYSTEM}, wanted.systemButtonWorks);
     }
 }
 

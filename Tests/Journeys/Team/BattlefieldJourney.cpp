@@ -3,7 +3,9 @@
 
 #include "FBView.h"
 #include "FormationCards.h"
+#include "GLLabelShadow.h"
 #include "GameData.h"
+#include "HubLayers.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
 #include "ReturnPaths.h"
@@ -15,6 +17,8 @@ namespace vaskor {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr Rect kListWindow{54, 130, 538, 570};
 
 class BattlefieldJourney : public Journey {
 protected:
@@ -76,6 +80,37 @@ TEST_F(BattlefieldJourney, AWonStageGainsItsStarsAndOpensTheNext) {
     expectProgress();
     press("返回按钮");
     expect(std::to_string(stars) + "/12");
+}
+
+// The badges, icons and stars are placed by their lower left corners, so that each row's parts lie inside it
+// and apart. The names are shadowed, the stages' costs and levels are not.
+TEST_F(BattlefieldJourney, ARowsPartsLieInsideItAndApart) {
+    const auto shadowed = [&](const Target& text) {
+        const auto node = expect(text).node.lock();
+        return std::dynamic_pointer_cast<GLLabelShadow>(node->parent()->ref()) != nullptr;
+    };
+    loginAs();
+    const auto& stages = gameData.dupList.front()->dup;
+    stages.back()->state = STAGE_LOCKED;
+    stages.back()->less_level = 15;
+    press("战场按钮");
+    wait(1);
+    const Rect badge = expect(Target("已通关").within(kListWindow)).bounds;
+    EXPECT_GE(badge.left(), kListWindow.left());
+    EXPECT_TRUE(shadowed(Target("青石古道").within(kListWindow)));
+
+    pressRow("青石古道");
+    wait(1);
+    const Rect icon = expect(Target("_icon.png").within(kListWindow)).bounds;
+    const Rect stageBadge = expect(Target("已通关").within(kListWindow)).bounds;
+    const Rect cost = expect(Target("战意:5").within(kListWindow)).bounds;
+    const Rect star = expect(Target("列表_战场星星").near("战意:5")).bounds;
+    EXPECT_GE(icon.left(), kListWindow.left());
+    EXPECT_GE(stageBadge.left(), icon.right());
+    EXPECT_GE(star.bottom(), cost.top());
+    EXPECT_TRUE(shadowed(Target("村口遇袭").within(kListWindow)));
+    EXPECT_FALSE(shadowed(Target("战意:5").within(kListWindow)));
+    EXPECT_FALSE(shadowed("需要等级:15"));
 }
 
 TEST_F(BattlefieldJourney, BackWalksTheRoadInReverse) {
@@ -191,7 +226,10 @@ TEST_F(BattlefieldJourney, TheAllyRequestGivesUpAndARefusedRefreshFallsBackToThe
     pressRow("村口遇袭");
     for (const bool paid : {true, false}) {
         press("刷新按钮");
+        // The refresh closes whatever lies on the hub's dialog layer too.
+        msglayer.add(make<Node>());
         press(Target("确定").exactly());
+        EXPECT_TRUE(msglayer.get()->children().empty());
         wait(0.5);
         EXPECT_EQ(lastRequest("10004")["isrefresh"], paid);
         EXPECT_EQ(gameData.playerData.ingot, 5);

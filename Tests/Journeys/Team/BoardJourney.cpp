@@ -33,6 +33,13 @@ protected:
     static int idAt(int position) {
         return findBy(gameData.playerData.fightFormList, &HeroForm::pos, position)->id;
     }
+
+    // The card of the hero at that position.
+    driver::Shown cardOf(int position) {
+        const auto hero = findById(gameData.heroList, idAt(position));
+        return expect(GameData::getCardFilename(hero->filesign));
+    }
+    Point cardAt(int position) { return cardOf(position).middle; }
 };
 
 TEST_F(BoardJourney, EachBattleKindSendsItsOwnValues) {
@@ -146,6 +153,38 @@ TEST_F(BoardJourney, OnlyTheDraggedCardSwaps) {
     EXPECT_EQ(idAt(0), FORM_ID_ALLY);
 }
 
+// One card follows one finger, and a touch that the system takes away puts its card back.
+TEST_F(BoardJourney, ASecondFingerOrALostTouchLeavesNoCardAdrift) {
+    loginAs();
+    openBoard();
+    const auto before = positions();
+    const int first = idAt(0);
+    const int second = idAt(2);
+    auto& touches = director().touches();
+    touches.began(FormationCards::GetPos(0), 1);
+    touches.began(FormationCards::GetPos(2), 2);
+    touches.moved(FormationCards::GetPos(8), 1);
+    touches.moved(FormationCards::GetPos(6), 2);
+    step();
+    EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+    touches.ended(FormationCards::GetPos(8), 1);
+    touches.ended(FormationCards::GetPos(6), 2);
+    wait(0.5);
+    EXPECT_EQ(idAt(8), first);
+    EXPECT_EQ(idAt(2), second);
+    EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+    // The card keeps the tag of the place where it was dealt.
+    EXPECT_EQ(cardOf(8).node.lock()->parent()->tag(), 0);
+
+    touches.began(FormationCards::GetPos(2));
+    touches.moved(FormationCards::GetPos(4) + Point{0, -60});
+    touches.cancelled();
+    wait(0.5);
+    EXPECT_EQ(cardAt(2), FormationCards::GetPos(2));
+    drag(FormationCards::GetPos(8), FormationCards::GetPos(0));
+    EXPECT_EQ(positions(), before);
+}
+
 TEST_F(BoardJourney, TheFormationPanelCoversTheCardsOrLeadsToTheFormations) {
     loginAs();
     openBoard();
@@ -158,6 +197,14 @@ TEST_F(BoardJourney, TheFormationPanelCoversTheCardsOrLeadsToTheFormations) {
     EXPECT_EQ(positions(), before);
     press("推荐排阵按钮");
     EXPECT_FALSE(shows("推荐排阵框"));
+
+    // Of two records with the id in use, the board shows the later one.
+    const auto inUse = findById(gameData.troopsList, gameData.playerData.usedTroopsId);
+    gameData.troopsList.push_back(std::make_shared<TroopsData>(*inUse));
+    gameData.troopsList.back()->add_rate = 37;
+    openBoard();
+    press("推荐排阵按钮");
+    expect("37%");
 
     gameData.playerData.usedTroopsId = 0;
     press("推荐排阵按钮");

@@ -71,7 +71,11 @@ TEST_F(LineUpJourney, ANewLeaderAndNewMembersReachTheOverviewTheBoardAndTheFight
     press("按获得时间");
     wait(1);
     press(Target("_icon.png").nth(0));
+    expect("英雄详细title");
+    snap("team-members-detail");
+    EXPECT_TRUE(shows("队员title"));
     press("返回按钮");
+    snap("team-members-back");
     EXPECT_TRUE(ticked("石墩"));
     EXPECT_FALSE(shows("队伍按钮"));
 
@@ -108,13 +112,20 @@ TEST_F(LineUpJourney, ARefusedLeaderLeavesTheOldOneTickedAndTheListOpen) {
     loginWithSmallTeam();
     openSlot(kLeaderSlot);
     snap("team-leader");
-    // The choice sleeps under a hero's detail, with the hub's bottom bar, and wakes again.
+    // The choice sleeps under a hero's detail, with the hub's bottom bar, and wakes again. It stays in
+    // sight below the detail, but its rows take no tap.
     press(Target("_icon.png").nth(0));
     expect("英雄详细title");
+    snap("team-leader-detail");
     EXPECT_FALSE(shows("队伍按钮"));
+    EXPECT_TRUE(shows("队长title"));
+    tap(expect(Target("青帝").within(kListWindow)).middle);
+    wait(0.5);
+    EXPECT_EQ(sent("10015"), 0u);
     press("返回按钮");
     expect("队长title");
     expect("队伍按钮");
+    snap("team-leader-back");
     server().refuseRequest("10015", "此人不愿带队");
     pressHero("青帝");
     expect("此人不愿带队");

@@ -65,8 +65,7 @@ bool bagView::GetIn() {
 
 void bagView::onEnter() {
     GlobalView::onEnter();
-    enableHubMenus();
-    HubMenus::setbelowMenuVisible(true);
+    setHubMenus(hubOnEntry());
 }
 
 void bagView::MenuItemSel(Node& sender) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GlobalView.h"
+#include "HubLayers.h"
 
 namespace vaskor {
 
@@ -11,7 +12,7 @@ public:
     static Ref<bagView> create();
 
     bool GetIn() override;
-    // Shows the hub's bottom bar and switches its menus on.
+    // Sets the hub's menus as hubOnEntry says.
     void onEnter() override;
 
     // Opens the screen of the button's tag; 0 is the hero list.
@@ -21,6 +22,13 @@ public:
     // and closes the popup itself.
     static void sortScrollViewMenu(const Handler& handler);
     static void closeSortMenu();
+
+protected:
+    // What entering the scene sets of the hub's menus. The bag hub shows the bottom bar and switches both
+    // menus on; a list that leaves them as they are, or sets only some, says so.
+    virtual HubMenuState hubOnEntry() const {
+        return {.bottomVisible = true, .bottomEnabled = true, .topEnabled = true};
+    }
 };
 
 }  // namespace vaskor

@@ -32,10 +32,14 @@ void CardListView::sortScrollViewForhero(Node& choice) {
 }
 
 void CardListView::setViewEnabled(bool enabled) {
+    setTouchesEnabled(enabled);
+    setVisible(enabled);
+}
+
+void CardListView::setTouchesEnabled(bool enabled) {
     if (listView) setListTouch(*listView, enabled);
     leftButton->setEnabled(enabled);
     rightButton->setEnabled(enabled);
-    setVisible(enabled);
 }
 
 void CardListView::openDetailOf(const Ref<HeroData>& hero) {

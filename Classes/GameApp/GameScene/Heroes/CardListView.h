@@ -33,6 +33,8 @@ protected:
 
     // Switches the rows, their icons, the list and the navigation buttons, and shows or hides the screen.
     virtual void setViewEnabled(bool enabled);
+    // The same without showing or hiding, for a screen that stays in sight under the detail.
+    void setTouchesEnabled(bool enabled);
     // Clicks and sleeps under the hero's read-only detail. Null leaves the screen awake.
     void openDetailOf(const Ref<HeroData>& hero);
 

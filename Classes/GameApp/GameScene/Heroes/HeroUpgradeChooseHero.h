@@ -14,6 +14,7 @@ public:
     bool GetIn() override;
 
 private:
+    HubMenuState hubOnEntry() const override { return {.bottomVisible = true, .topEnabled = true}; }
     void dressRow(SelectorRow& row, const HeroData& hero) override;
     void setViewEnabled(bool enabled) override;
     void returnSel() { feed(target_); }

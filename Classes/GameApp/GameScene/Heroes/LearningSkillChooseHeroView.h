@@ -13,6 +13,8 @@ public:
     bool GetIn() override;
 
 private:
+    // It leaves the hub's menus as the skill screen has them.
+    HubMenuState hubOnEntry() const override { return {}; }
     void SetLearningHero(Node& row) { returnWith(heroOfRow(row)); }
     void returnSel() { returnWith(nullptr); }
     // Null leaves the skill screen as it was.

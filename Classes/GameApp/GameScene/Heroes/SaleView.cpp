@@ -38,12 +38,6 @@ void SaleView<Goods>::addSale(const NavButton& right) {
 }
 
 template <class Goods>
-void SaleView<Goods>::onEnter() {
-    CardListView::onEnter();
-    HubMenus::setbelowMenuVisible(false);
-}
-
-template <class Goods>
 void SaleView<Goods>::addBottomBar() {
     const Ref<Node> bar = add(picture("底部长框.png"), {.z = kBarZ, .anchor = kLowerLeft});
     addMenu(*bar)->add(button("出售按钮.png", "出售按钮2.png", {this, &SaleView::ConfirmSellCard}), kSellAt);

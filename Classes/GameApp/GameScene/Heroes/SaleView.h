@@ -11,9 +11,6 @@ namespace vaskor {
 // `Goods` is HeroData or EquipData.
 template <class Goods>
 class SaleView : public CardListView {
-public:
-    void onEnter() override;
-
 protected:
     // What the two sales call their goods.
     struct Wording {
@@ -23,6 +20,9 @@ protected:
     };
 
     explicit SaleView(const Wording& wording) : wording_(wording) {}
+
+    // The bar of the sale lies where the hub's would.
+    HubMenuState hubOnEntry() const override { return {.bottomVisible = false, .topEnabled = true}; }
 
     // Builds the screen for the goods in `shown`.
     void addSale(const NavButton& right = {});

@@ -13,6 +13,8 @@ public:
     bool GetIn() override;
 
 private:
+    HubMenuState hubOnEntry() const override { return {.bottomEnabled = true, .topEnabled = true}; }
+
     void goCompound() { goTo(VIEW_COMPOUND); }
 };
 

@@ -43,6 +43,8 @@ public:
     Records<HeroData> heroes;  // in the order shown
 
 private:
+    HubMenuState hubOnEntry() const override { return {.bottomVisible = true, .topEnabled = true}; }
+
     // Back to the bag.
     void returnSel();
     void setTitleName(const std::string& title, int mode);

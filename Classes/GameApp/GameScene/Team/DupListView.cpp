@@ -75,10 +75,10 @@ Ref<Node> DupListView::stageContent(const DupItem& stage, const StageTerms& term
     content->add(nameLabel(stage.name, left));
     if (stage.state == STAGE_LOCKED) {
         const auto level = fmt::format("需要等级:{}", stage.less_level);
-        content->add(shadowLabel(level, kTermsSize, kGreen, kMiddleLeft), terms.levelAt);
+        content->add(label(level, kTermsSize, kGreen), {.at = terms.levelAt, .anchor = kMiddleLeft});
     } else {
         const auto cost = fmt::format("{}:{}", terms.costName, stage.phy_strength);
-        content->add(shadowLabel(cost, kTermsSize, terms.costColor, kMiddleLeft), terms.costAt);
+        content->add(label(cost, kTermsSize, terms.costColor), {.at = terms.costAt, .anchor = kMiddleLeft});
     }
     return content;
 }

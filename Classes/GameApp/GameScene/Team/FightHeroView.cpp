@@ -97,6 +97,11 @@ void FightHeroView::RefreshButton() {
     MessageBox::AskMsg("刷新助战好友", "每次刷新需花费20元宝,确定刷新?", {this, &FightHeroView::Refresh});
 }
 
+void FightHeroView::Refresh() {
+    msglayer.removeAllChildren();
+    requestAllies(true);
+}
+
 void FightHeroView::requestAllies(bool paid) {
     DataRobot::shareDataRobot().getFightFriend(0, 0, paid, {this, &FightHeroView::LoadFan});
 }

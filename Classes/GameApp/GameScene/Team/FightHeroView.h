@@ -23,13 +23,16 @@ public:
     void MenuItemSel(Node& row);
 
 private:
+    // The stage lists leave the hub's menus working; only the bottom bar is shown, by GetIn.
+    HubMenuState hubOnEntry() const override { return {}; }
+
     void heroList();
     void fillPage(PagedListView& list, int page);
     void getHeroDetailView(Node& icon);
     void returnButton();
 
     void RefreshButton();
-    void Refresh() { requestAllies(true); }
+    void Refresh();
     void loadfanAgin() { requestAllies(false); }
     void requestAllies(bool paid);
     void LoadFan(const Answer& answer);

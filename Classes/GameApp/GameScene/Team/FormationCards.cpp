@@ -90,10 +90,8 @@ void FormationCards::handleTouchCancelled(const Touch&) {
 
 void FormationCards::swapPlaces(const Piece& one, const Piece& other) {
     std::swap(one.entry->pos, other.entry->pos);
-    for (const Piece& piece : {one, other}) {
-        piece.card->SetFormpoint(GetPos(piece.entry->pos));
-        piece.card->setTag(piece.entry->pos);
-    }
+    // A card keeps the tag of the place where it was dealt.
+    for (const Piece& piece : {one, other}) piece.card->SetFormpoint(GetPos(piece.entry->pos));
 }
 
 void FormationCards::putDown(float seconds) {

@@ -24,7 +24,7 @@ void SelectLeaderView::dressRow(SelectorRow& row, const HeroData& hero) {
 }
 
 void SelectLeaderView::setViewEnabled(bool enabled) {
-    HeroPicker::setViewEnabled(enabled);
+    setTouchesEnabled(enabled);
     MainFrameScene::setbelowMenuVisible(enabled);
     MainFrameScene::setUpMenuEnabled(enabled);
 }

@@ -12,6 +12,8 @@ public:
     bool GetIn() override;
 
 private:
+    // The team overview below has switched the hub's menus on.
+    HubMenuState hubOnEntry() const override { return {}; }
     void dressRow(SelectorRow& row, const HeroData& hero) override;
     void setViewEnabled(bool enabled) override;
     void returnSel();

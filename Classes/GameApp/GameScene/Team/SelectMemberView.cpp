@@ -44,11 +44,6 @@ bool SelectMemberView::GetIn() {
     return true;
 }
 
-void SelectMemberView::onEnter() {
-    HeroPicker::onEnter();
-    hideHubBars();
-}
-
 Records<HeroData> SelectMemberView::offeredHeroes(int kind) const {
     auto candidates = HeroPicker::offeredHeroes(kind);
     std::erase(candidates, leader());
@@ -60,7 +55,7 @@ void SelectMemberView::dressRow(SelectorRow& row, const HeroData& hero) {
 }
 
 void SelectMemberView::setViewEnabled(bool enabled) {
-    HeroPicker::setViewEnabled(enabled);
+    setTouchesEnabled(enabled);
     confirmButton->setEnabled(enabled);
     MainFrameScene::setbelowMenuVisible(false);
     MainFrameScene::setUpMenuEnabled(enabled);

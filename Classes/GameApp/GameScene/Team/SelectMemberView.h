@@ -13,7 +13,6 @@ public:
     static Ref<SelectMemberView> create();
 
     bool GetIn() override;
-    void onEnter() override;
 
     // A row has flipped its tick. The sender's tag is the index of its hero.
     void selectHeroItem(Node& sender);
@@ -21,6 +20,8 @@ public:
     void submitSetMember();
 
 private:
+    // The bottom bar of its own lies where the hub's would.
+    HubMenuState hubOnEntry() const override { return {.bottomVisible = false, .topEnabled = false}; }
     Records<HeroData> offeredHeroes(int kind) const override;
     void dressRow(SelectorRow& row, const HeroData& hero) override;
     void pageFilled() override { chkWitchcraft(); }

@@ -155,8 +155,11 @@ void SureFormationView::addFormationPanel() {
         add(picture("确认阵型-推荐排阵框.png"), {.at = kPanelAt, .z = kCardsZ, .visible = false});
     const int usedId = gameData.playerData.usedTroopsId;
     if (usedId < 1) return;
-    if (const auto formation = findById(gameData.troopsList, usedId))
-        showFormation(*formationPanel, *formation);
+    // Of several records with that id, the last one is in use.
+    const auto& formations = gameData.troopsList;
+    const auto inUse = std::find_if(formations.rbegin(), formations.rend(),
+                                    [usedId](const auto& formation) { return formation->id == usedId; });
+    if (inUse != formations.rend()) showFormation(*formationPanel, **inUse);
 }
 
 void SureFormationView::addSummary() {
