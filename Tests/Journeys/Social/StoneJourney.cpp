@@ -1,9 +1,12 @@
 // Formation stones between friends: wishing, giving and claiming.
+#include <algorithm>
+
 #include "CatalogueTables.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "JsonBuilders.h"
 #include "MainFrameScene.h"
+#include "Screen.h"
 #include "ScreenRoutes.h"
 
 namespace vaskor {
@@ -42,6 +45,30 @@ protected:
         server().editAccount(kVeteran,
                              [&](sandbox::Account& account) { account.social.friends = {newcomer}; });
     }
+
+    // A friend list of that many accepted friends, each of whom has sent a stone.
+    static std::string friendsAnswer(int count) {
+        Json::Value friends(Json::arrayValue);
+        for (int id = 1; id <= count; ++id) {
+            friends.append(sandbox::object({{"player_id", id},
+                                            {"player_nickname", "友" + std::to_string(id)},
+                                            {"state", 1},
+                                            {"stone", 1},
+                                            {"five_e", "金"},
+                                            {"filesign", "zhaoyun"}}));
+        }
+        return sandbox::object({{"state", true}, {"friend_data", friends}}).toStyledString();
+    }
+
+    // Where the first picture or text with that in its name comes in the drawing order.
+    static std::ptrdiff_t drawingPlace(const std::string& name) {
+        const driver::Screen screen;
+        const auto& shown = screen.everything();
+        const auto found = std::ranges::find_if(
+            shown, [&](const driver::Shown& each) { return each.name.find(name) != std::string::npos; });
+        EXPECT_NE(found, shown.end()) << name;
+        return found - shown.begin();
+    }
 };
 
 TEST_F(StoneJourney, AWishIsSeenByAFriendWhoseGiftIsClaimed) {
@@ -52,6 +79,9 @@ TEST_F(StoneJourney, AWishIsSeenByAFriendWhoseGiftIsClaimed) {
     // The fourth kind is refused until another has made room.
     for (const char* name : {"离火石", "青木石", "玄水石", "厚土石"}) press(name);
     EXPECT_EQ(count(Target("勾.png").exactly()), 3u);
+    // A row's framed stone lies under its board and texts.
+    EXPECT_LT(drawingPlace("stone_"), drawingPlace("阵法石列表木板内容"));
+    EXPECT_LT(drawingPlace("阵法石底框"), drawingPlace("stone_"));
     snap("stone-wishes");
     for (const char* name : {"青木石", "厚土石"}) press(name);
     pressAndSettle("确认黄按钮");
@@ -104,13 +134,7 @@ TEST_F(StoneJourney, GivingToAllReachesThoseWhoHaveHadNoneAndComputerPlayersRetu
 
 TEST_F(StoneJourney, ThePagesAreCountedAgainAfterGiving) {
     loginAs();
-    Json::Value friends(Json::arrayValue);
-    for (int id = 1; id <= 21; ++id) {
-        friends.append(
-            sandbox::object({{"player_id", id}, {"state", 1}, {"five_e", "金"}, {"filesign", "zhaoyun"}}));
-    }
-    server().replaceAnswer("10026",
-                           sandbox::object({{"state", true}, {"friend_data", friends}}).toStyledString());
+    server().replaceAnswer("10026", friendsAnswer(21));
     openGiving();
     drag({400, 400}, {100, 400});
     expect("2/2");
@@ -121,6 +145,25 @@ TEST_F(StoneJourney, ThePagesAreCountedAgainAfterGiving) {
     EXPECT_EQ(lastRequest("10087")["dst_player_id"], "21");
     expect("1/1");
     expect("赠送红按钮");
+}
+
+TEST_F(StoneJourney, AClaimOnTheSecondPageLeavesNoPageToTurnTo) {
+    loginAs();
+    server().replaceAnswer("10093", friendsAnswer(21));
+    openReceived();
+    expect("1/2");
+    drag({400, 400}, {100, 400});
+    expect("2/2");
+    expect("友21");
+    EXPECT_FALSE(shows("友20"));
+    wait(1);
+
+    pressAndSettle("一键领取黄按钮");
+    expect("1/0");
+    EXPECT_FALSE(shows("友2"));
+    drag({400, 400}, {100, 400});
+    wait(1);
+    expect("1/0");
 }
 
 TEST_F(StoneJourney, StonesAreClaimedEvenWhenTheListWasRefused) {

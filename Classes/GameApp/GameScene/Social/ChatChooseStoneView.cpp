@@ -28,7 +28,8 @@ constexpr ButtonArt kConfirmButton{"确认黄按钮1.png", "确认黄按钮2.png
 
 Ref<Node> contentOf(const _ChatStone& stone) {
     auto content = make<Sprite>();
-    addFramedStone(*content, stone.id, kStoneAt);
+    content->add(picture("阵法石底框.png"), kStoneAt);
+    content->add(stonePicture(stone.id), kStoneAt);
     content->add(picture("阵法石列表木板内容.png"), kBoardAt);
     content->add(shadowLabel(stone.name, 26, kWhite, kMiddleLeft), kNameAt);
     content->add(bitmapLabel(std::to_string(gameData.playerData.stones(stone.id))),
@@ -70,6 +71,7 @@ void ChatChooseStoneView::pullScrollViewData(PagedListView& list, int page) {
         const auto& stone = allStones[index];
         const auto row = GCListSpriteSelectorItem::create({this, &ChatChooseStoneView::chooseStone});
         row->setTag(index);
+        row->setListRect(kListWindow);
         row->setSelect(findById(chosenStones, stone->id) != nullptr);
         list.addRow(row, contentOf(*stone));
     }
