@@ -69,6 +69,11 @@ protected:
         EXPECT_NE(found, shown.end()) << name;
         return found - shown.begin();
     }
+
+    static bool overlap(const Rect& one, const Rect& other) {
+        return one.left() < other.right() && other.left() < one.right() && one.bottom() < other.top() &&
+               other.bottom() < one.top();
+    }
 };
 
 TEST_F(StoneJourney, AWishIsSeenByAFriendWhoseGiftIsClaimed) {
@@ -114,6 +119,10 @@ TEST_F(StoneJourney, GivingToAllReachesThoseWhoHaveHadNoneAndComputerPlayersRetu
     loginAs();
     openGiving();
     snap("stone-give");
+    // The strip lies under the caption, and the level beside the give button, not under it.
+    EXPECT_LT(drawingPlace("阵法石底框"), drawingPlace("选择赠送材料"));
+    EXPECT_FALSE(overlap(expect(Target("等级:").near("白露为霜")).bounds,
+                         expect(Target("赠送红按钮").near("白露为霜")).bounds));
     pressAndSettle(Target("赠送红按钮").nth(0));
     EXPECT_THAT(account().daily.stoneGivenTo, ElementsAre(914));
 
@@ -126,6 +135,9 @@ TEST_F(StoneJourney, GivingToAllReachesThoseWhoHaveHadNoneAndComputerPlayersRetu
 
     pressAndSettle("返回按钮");
     snap("stone-received");
+    // The level is centred on its point (the text lies 2 left of its shadow).
+    EXPECT_NEAR(expect(Target("等级:").near("白露为霜")).middle.x,
+                expect(Target("好友赠予木板内容").near("白露为霜")).bounds.left() + 300, 2);
     pressAndSettle("一键领取黄按钮");
     EXPECT_EQ(gameData.playerData.stone1 + gameData.playerData.stone2, 40 + 2 + 6);
     press("返回按钮");

@@ -22,7 +22,7 @@ constexpr Point kSlotsAt[] = {{98, 630}, {208, 630}, {318, 630}};
 constexpr Point kClaimAt{498.5, 627};
 constexpr Size kListSize{538, 410};
 
-constexpr FriendBoard kBoard{"好友赠予木板内容.png", {250, 68}, 57};
+constexpr FriendBoard kBoard{"好友赠予木板内容.png", {250, 68}, 57, kCentred};
 constexpr Point kSentStoneAt{162, 26};  // on the board
 
 constexpr ButtonArt kClaimButton{"一键领取黄按钮1.png", "一键领取黄按钮2.png"};
@@ -104,6 +104,7 @@ void ChatPresentFromFriendView::RecStoneFin(const Answer& answer) {
     MessageBox::showMsg("提示-领取阵法石成功.png");
     for (const auto& player : gameData.friendList) player->stone = 0;
     gifts.clear();
+    // Counted again: no sender is left on any page, so none is left to turn to.
     if (giftList) giftList->refresh(gifts.size());
 }
 

@@ -21,7 +21,8 @@ constexpr Point kFirstStoneAt{98, 605};
 constexpr float kStonePitch = 110;
 constexpr Size kListSize{538, 400};
 
-constexpr FriendBoard kBoard{"赠送好友木板内容.png", {260, 68}, 55};
+// The level stands right of its point, not centred on it: centred, the give button would cover its digits.
+constexpr FriendBoard kBoard{"赠送好友木板内容.png", {260, 68}, 55, kLowerLeft};
 constexpr Point kWishesAt[] = {{140, 26}, {200, 26}, {260, 26}};  // on the board
 constexpr Point kGiveAt{470, 45};
 
@@ -64,8 +65,8 @@ void ChatPresentToFriendView::addStoneStrip() {
     Point at = kFirstStoneAt;
     for (const auto& stone : ChatStone::shareChatStone().getArray()) {
         const auto frame = GLSprite::create(kStoneButton, {this, &ChatPresentToFriendView::setStone});
-        stoneButtons.push_back(add(frame, {.at = at, .z = 4, .tag = stone->id}));
-        add(stonePicture(stone->id), at, 5);
+        stoneButtons.push_back(add(frame, {.at = at, .tag = stone->id}));
+        add(stonePicture(stone->id), at);
         at.x += kStonePitch;
     }
     if (!stoneButtons.empty()) setStone(*stoneButtons.front());

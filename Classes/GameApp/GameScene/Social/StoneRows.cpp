@@ -50,7 +50,7 @@ FriendRow addStoneFriendRow(PagedListView& list, int index, const FriendData& pl
 
     const auto board = companion->add(picture(look.picture), look.at);
     board->add(shadowLabel(player.player_nickname, kTextSize, kWhite, kLowerLeft), Point{kNameX, look.textY});
-    board->add(shadowLabel(fmt::format("等级:{}", player.player_level), kTextSize, kGreen, kLowerLeft),
+    board->add(shadowLabel(fmt::format("等级:{}", player.player_level), kTextSize, kGreen, look.levelAnchor),
                Point{kLevelX, look.textY});
     list.addRow(row, companion);
     return {companion, board};

@@ -27,7 +27,8 @@ void loadStoneSheets();
 struct FriendBoard {
     std::string_view picture;
     Point at;
-    float textY;  // of the name and the level, on the board
+    float textY;        // of the name and the level, on the board
+    Point levelAnchor;  // of the level, at its point on the board
 };
 
 struct FriendRow {
