@@ -11,14 +11,9 @@ namespace {
 
 constexpr const char* kTextGetter = "()Ljava/lang/String;";
 
-java::Object activity() {
-    const auto result = java::callStatic({kJNIPakageName, "getInstance", "()Ljava/lang/Object;"});
-    return result ? result->object() : nullptr;
-}
-
 /// Null when there is no activity or it lacks the getter; only the latter is logged.
 java::Value askActivity(const char* getter, const char* signature = kTextGetter) {
-    const java::Object target = activity();
+    const java::Object target = GLSys::getActivity();
     const auto result = java::call(target, {kJNIPakageName, getter, signature});
     if (target && !result) log("no this function.");
     return result.value_or(java::Value());
@@ -73,9 +68,14 @@ bool GLSys::getDebug() {
     return askActivity("getDebug", "()I").integer() == 1;
 }
 
+java::Object GLSys::getActivity() {
+    const auto result = java::callStatic({kJNIPakageName, "getInstance", "()Ljava/lang/Object;"});
+    return result ? result->object() : nullptr;
+}
+
 java::Result GLSys::callActivity(const std::string& method, const std::string& signature,
                                  const java::Arguments& arguments) {
-    return java::call(activity(), {kJNIPakageName, method, signature}, arguments);
+    return java::call(getActivity(), {kJNIPakageName, method, signature}, arguments);
 }
 
 WebViewRect GLSys::getWebViewPoint(float width, float height, float offset) {

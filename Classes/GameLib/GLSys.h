@@ -35,6 +35,8 @@ public:
     static std::string getResUpdateUrl();
     static bool getDebug();
 
+    /// The activity that `getInstance` gives; null when the class or that method is missing.
+    static engine::java::Object getActivity();
     /// Calls a method of the activity that `getInstance` gives; nothing when either method is missing.
     /// `callActivity("getMd5ByFile", "(Ljava/lang/String;)Ljava/lang/String;", {name})`
     static engine::java::Result callActivity(const std::string& method, const std::string& signature,

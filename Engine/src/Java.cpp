@@ -68,4 +68,9 @@ Result call(const Object& target, const Method& method, const Arguments& argumen
     return target ? invoke(target, method, arguments) : std::nullopt;
 }
 
+bool has(const Object& target, const Method& method) {
+    const auto backend = currentBackend;
+    return target && backend && Signature::parse(method.signature) && backend->has(target, method);
+}
+
 }  // namespace engine::java

@@ -27,4 +27,8 @@ Result InProcessBackend::invoke(const Object& target, const Method& method, cons
     return entry->second(arguments);
 }
 
+bool InProcessBackend::has(const Object& target, const Method& method) {
+    return functions_.contains({method.className, method.name, method.signature, target == nullptr});
+}
+
 }  // namespace engine::java

@@ -154,6 +154,13 @@ public:
         return Value();
     }
 
+    bool has(const Object& target, const Method& method) override {
+        JNIEnv* env = environmentOf(vm_);
+        if (!env) return false;
+        const LocalFrame frame(env, kLocalsPerValue);
+        return lookUp(env, target, method).has_value();
+    }
+
 private:
     Value fromJni(JNIEnv* env, jvalue value, Type type) const {
         if (type == Type::Int) return value.i;

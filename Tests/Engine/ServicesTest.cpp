@@ -156,8 +156,15 @@ TEST(InProcessJava, AMethodIsFoundOnlyByItsExactDescriptionAndWithFittingArgumen
     EXPECT_FALSE(java::call(box, {"Box", "repeat", "(Ljava/lang/String;I)V"}, {"x", 3}));
     EXPECT_FALSE(java::call(box, repeat, {"x"}));
     EXPECT_FALSE(java::call(box, repeat, {"x", 3.0f}));
+
+    // Looking a method up calls nothing.
+    EXPECT_TRUE(java::has(box, repeat));
+    EXPECT_FALSE(java::has(nullptr, repeat));
+    EXPECT_FALSE(java::has(box, {"Box", "repeat", "(Ljava/lang/String;I)V"}));
+    EXPECT_FALSE(java::has(box, {"Box", "get", "()Ljava/lang/Object;"}));
     java::setBackend(nullptr);
     EXPECT_FALSE(java::call(box, repeat, {"x", 3}));
+    EXPECT_FALSE(java::has(box, repeat));
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ public:
 
     /// A null `target` means a static method. The arguments have been checked against the signature.
     virtual Result invoke(const Object& target, const Method& method, const Arguments& arguments) = 0;
+    /// Whether `invoke` would find the method, without calling it.
+    virtual bool has(const Object& target, const Method& method) = 0;
 };
 
 /// Without a back end every method is missing.
@@ -74,5 +76,8 @@ Result callStatic(const Method& method, const Arguments& arguments = {});
 
 /// Nothing for a null `target`.
 Result call(const Object& target, const Method& method, const Arguments& arguments = {});
+
+/// Whether `call` would find the method on `target`, without calling it; false for a null `target`.
+bool has(const Object& target, const Method& method);
 
 }  // namespace engine::java

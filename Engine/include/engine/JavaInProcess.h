@@ -30,6 +30,7 @@ public:
     void remove(const std::string& className, const std::string& name);
 
     Result invoke(const Object& target, const Method& method, const Arguments& arguments) override;
+    bool has(const Object& target, const Method& method) override;
 
 private:
     /// Class, name, signature, and whether the method is static.

@@ -108,16 +108,20 @@ void storeCreditViewKpHub::zhifubaoView(Node& row) {
 }
 
 void storeCreditViewKpHub::AlipayCallback(const Answer& answer) {
+    if (answer.ok()) pay(answer);
+    // After the payment's own lines, and whatever the answer was.
     logLine(Payload::forLog(answer.json().raw()));
-    if (!answer.ok()) return;
-    gameData.payOrderId = answer["order_id"].text();
+}
+
+void storeCreditViewKpHub::pay(const Answer& order) {
+    gameData.payOrderId = order["order_id"].text();
     Kp27Pay wrapper;
     wrapper.init();
     wrapper.payment({.id = gameData.payOrderId,
-                     .subject = answer["subject"].text(),
-                     .body = answer["body"].text(),
-                     .amount = answer["price"].integer(),
-                     .callbackUrl = answer["callback_url"].text()});
+                     .subject = order["subject"].text(),
+                     .body = order["body"].text(),
+                     .amount = order["price"].integer(),
+                     .callbackUrl = order["callback_url"].text()});
 }
 
 }  // namespace vaskor

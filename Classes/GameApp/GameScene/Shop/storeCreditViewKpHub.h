@@ -31,6 +31,8 @@ private:
     // Orders the offer whose id is the row's tag.
     void zhifubaoView(Node& row);
     void AlipayCallback(const Answer& answer);
+    // Hands the server's order to the platform's payment page.
+    void pay(const Answer& order);
 
     std::vector<Ref<ReChargeData>> shownOffers;
 };
