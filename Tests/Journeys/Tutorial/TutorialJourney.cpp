@@ -281,7 +281,8 @@ TEST_F(TutorialJourney, ARefusedStepIsOfferedAgain) {
     playUpTo(51);
     server().refuseRequest(kEnd, "服务器繁忙", 1, 5);
     read(kFarewell);
-    tap(281, 217);
+    // The exploration's step would close its way back, and the tutorial would end with it closed.
+    tap(511, 599);
     EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}}) << "the map is deaf between the attempts";
     expect(kFarewell);
     EXPECT_EQ(sent(kEnd), 5u);
@@ -374,6 +375,21 @@ TEST_F(TutorialJourney, AStepWithNothingToCopyLeadsToTheEnd) {
     std::erase_if(gameData.heroList, [](const auto& hero) { return hero->inteam != 1; });
     pressCopy();
     leave();
+}
+
+TEST_F(TutorialJourney, AFirstStageThatCannotBeEnteredLeadsToTheEnd) {
+    // The stage list turns such a stage down without a word, which would leave the hidden step blocking.
+    void (*const spoilings[])(DupItem&) = {[](DupItem& stage) { stage.state = STAGE_LOCKED; },
+                                           [](DupItem& stage) { stage.id = 0; }};
+    for (const auto spoil : spoilings) {
+        begin();
+        playUpTo(27);
+        expect("就选这个关卡");
+        spoil(*gameData.dupList.front()->dup.front());
+        playUpTo(28);
+        leave();
+        EXPECT_EQ(sent("10004"), 0u);
+    }
 }
 
 TEST_F(TutorialJourney, AnEvolutionBelowTheRequiredLevelLeadsToTheEnd) {
