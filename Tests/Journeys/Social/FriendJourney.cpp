@@ -127,6 +127,19 @@ TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     press("社交按钮");
     expectView(VIEW_SOCIAL);
 
+    // A refusal is still told, and its box closes as any other.
+    open("添加好友", VIEW_FRIEND_ADD);
+    server().holdAnswer("10046");
+    search("901");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    expect("没有找到该玩家");
+    pressOk();
+    expectGone("没有找到该玩家");
+    press("社交按钮");
+    expectView(VIEW_SOCIAL);
+
     // Found and shown, and then the screen is replaced from outside, as a payment's return does: the panel,
     // whose buttons answer to the screen, goes with it.
     open("添加好友", VIEW_FRIEND_ADD);
