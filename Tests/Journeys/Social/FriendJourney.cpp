@@ -152,6 +152,22 @@ TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     expectView(VIEW_SOCIAL);
 }
 
+// The shown number is the id plus the offset, even where that sum no longer fits the id's own type.
+TEST_F(FriendJourney, TheMenuShowsTheNumberThatFindsTheFriendForAnyId) {
+    Json::Value friends(Json::arrayValue);
+    friends.append(sandbox::object({{"player_id", 2'147'483'000},
+                                    {"player_nickname", "远方来客"},
+                                    {"state", 1},
+                                    {"five_e", "金"},
+                                    {"filesign", "zhaoyun"}}));
+    server().replaceAnswer("10026",
+                           sandbox::object({{"state", true}, {"friend_data", friends}}).toStyledString());
+    loginAs();
+    open("好友列表", VIEW_FRIENDS);
+    openMenuOf("远方来客");
+    expect("ID: 2165483000");
+}
+
 TEST_F(FriendJourney, TheSystemButtonWorksAgainAfterADuelIsCalledOff) {
     loginAs();
     open("好友列表", VIEW_FRIENDS);
