@@ -135,6 +135,7 @@ TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     expectView(VIEW_MAIN);
     server().releaseAnswers();
     expect("没有找到该玩家");
+    snap("social-late-refusal");
     pressOk();
     expectGone("没有找到该玩家");
     press("社交按钮");
