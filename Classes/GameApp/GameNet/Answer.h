@@ -18,7 +18,9 @@ class Answer {
 public:
     // An answer without content, which is not ok().
     Answer() = default;
-    explicit Answer(Json::Value document) : document_(std::move(document)) {}
+    // `text` is the answer as it came, which a screen that polls compares with the one before.
+    explicit Answer(Json::Value document, std::string text = {})
+        : document_(std::move(document)), text_(std::move(text)) {}
 
     // Whether the server carried the request out: its "state".
     bool ok() const { return json()["state"].flag(); }
@@ -33,9 +35,11 @@ public:
     // Whether the server was not reached, or its answer was lost: NETWORK_FAILURE_REPLY.
     bool connectionLost() const { return json().raw() == GLJson::parseJson(NETWORK_FAILURE_REPLY); }
     JsonView json() const { return document_; }
+    const std::string& text() const { return text_; }
 
 private:
     Json::Value document_;
+    std::string text_;
 };
 
 }  // namespace vaskor

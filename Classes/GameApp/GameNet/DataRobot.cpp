@@ -33,7 +33,7 @@ void addWaitLayer(Node& target, bool withSpinner) {
 }
 
 Answer networkFailure() {
-    return Answer(GLJson::parseJson(NETWORK_FAILURE_REPLY));
+    return Answer(GLJson::parseJson(NETWORK_FAILURE_REPLY), std::string(NETWORK_FAILURE_REPLY));
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void DataRobot::httpRequestFinish(const dataRobotStruct& record, const http::Res
     if (!parsed) log("The answer is not a JSON object ({} bytes)", response.body.size());
 
     // Even a broken answer may get far enough to say that the session is over.
-    const Answer answer(std::move(document));
+    const Answer answer(std::move(document), response.body);
     if (!onCheckIfCallback(target, answer)) return;
     if (!parsed) return record.reply(networkFailure());
     record.reply(answer);

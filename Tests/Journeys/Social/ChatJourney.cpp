@@ -111,6 +111,26 @@ TEST_F(ChatJourney, TheLabelAlwaysNamesTheRecipient) {
     EXPECT_EQ(recipient(), "对所有人");
 }
 
+// The same messages in another wording count as a change: each answer whose text differs arms the next fetch.
+TEST_F(ChatJourney, AnAnswerWhoseTextDiffersArmsTheNextFetch) {
+    post(account().id, 0, "大家好");
+    loginAs();
+    openChat();
+    expect("大家好");
+    EXPECT_EQ(sent("10082"), 1u);
+    server().rewriteAnswer("10082", [](const std::string& text) { return text + "\n"; });
+    wait(21);
+    EXPECT_EQ(sent("10082"), 2u);
+    // Back to the first wording, which differs from the latest; then the same text again ends the chain.
+    wait(20);
+    EXPECT_EQ(sent("10082"), 3u);
+    wait(20);
+    EXPECT_EQ(sent("10082"), 4u);
+    wait(45);
+    EXPECT_EQ(sent("10082"), 4u);
+    expect("大家好");
+}
+
 TEST_F(ChatJourney, OnesOwnIconOnAPublicMessageChoosesNobody) {
     post(account().id, 0, "大家好");
     loginAs();

@@ -127,6 +127,20 @@ TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     press("社交按钮");
     expectView(VIEW_SOCIAL);
 
+    // A refusal is still told, and its box closes as any other.
+    open("添加好友", VIEW_FRIEND_ADD);
+    server().holdAnswer("10046");
+    search("901");
+    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+    expectView(VIEW_MAIN);
+    server().releaseAnswers();
+    expect("没有找到该玩家");
+    snap("social-late-refusal");
+    pressOk();
+    expectGone("没有找到该玩家");
+    press("社交按钮");
+    expectView(VIEW_SOCIAL);
+
     // Found and shown, and then the screen is replaced from outside, as a payment's return does: the panel,
     // whose buttons answer to the screen, goes with it.
     open("添加好友", VIEW_FRIEND_ADD);
@@ -137,6 +151,22 @@ TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     EXPECT_FALSE(shows("加为好友"));
     press("社交按钮");
     expectView(VIEW_SOCIAL);
+}
+
+// The shown number is the id plus the offset, even where that sum no longer fits the id's own type.
+TEST_F(FriendJourney, TheMenuShowsTheNumberThatFindsTheFriendForAnyId) {
+    Json::Value friends(Json::arrayValue);
+    friends.append(sandbox::object({{"player_id", 2'147'483'000},
+                                    {"player_nickname", "远方来客"},
+                                    {"state", 1},
+                                    {"five_e", "金"},
+                                    {"filesign", "zhaoyun"}}));
+    server().replaceAnswer("10026",
+                           sandbox::object({{"state", true}, {"friend_data", friends}}).toStyledString());
+    loginAs();
+    open("好友列表", VIEW_FRIENDS);
+    openMenuOf("远方来客");
+    expect("ID: 2165483000");
 }
 
 TEST_F(FriendJourney, TheSystemButtonWorksAgainAfterADuelIsCalledOff) {

@@ -138,9 +138,9 @@ void FriendAddView::FindFriend() {
 }
 
 void FriendAddView::FindFriendFin(const Answer& answer) {
+    if (!answer.ok()) return tell(answer.msg());
     // The panel's buttons would be dead once the screen has closed.
     if (!running()) return;
-    if (!answer.ok()) return tell(answer.msg());
     // An answer that names nobody offers nobody to befriend, and is passed over like one that cannot be read.
     const JsonView player = answer["friend_data"][0];
     if (player.isObject()) showFoundPlayer(player);

@@ -153,7 +153,7 @@ void SocialView::switchTo(int newChannel) {
 void SocialView::SaytoSomeone(Node& sender) {
     const int playerId = sender.tag();
     if (playerId == gameData.playerData.id) return;
-    for (const JsonView message : JsonView(lastAnswer)["msg_list"]) {
+    for (const JsonView message : JsonView(messages)) {
         if (message["send_player_id"].integer() == playerId) {
             return saytofriend(playerId, message["send_player_name"].text());
         }
@@ -186,15 +186,17 @@ void SocialView::TimerLoop() {
 
 void SocialView::getMsgFin(const Answer& answer) {
     if (!answer.ok()) return offerRechargeIfPoor(answer);
-    if (answer.json().raw() == lastAnswer) return;
-    lastAnswer = answer.json().raw();
+    messages = answer["msg_list"].raw();
+    // Only a change of the text counts: the same text again costs no drawing and arms no further fetch.
+    if (answer.text() == lastAnswer) return;
+    lastAnswer = answer.text();
     showMessages();
     stopActions();
     after(kPollSeconds, &SocialView::TimerLoop);
 }
 
 void SocialView::showMessages() {
-    const auto content = chatMessages(JsonView(lastAnswer)["msg_list"], {this, &SocialView::SaytoSomeone});
+    const auto content = chatMessages(JsonView(messages), {this, &SocialView::SaytoSomeone});
     // A short list hangs from the top of the window; a long one is scrolled to its top, the latest message.
     const auto page = make<Node>();
     page->setSize({kMessagesSize.width, std::max(kMessagesSize.height, content->height())});

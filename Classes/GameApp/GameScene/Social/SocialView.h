@@ -44,7 +44,8 @@ private:
     void getMsgFin(const Answer& answer);
     void showMessages();
 
-    Json::Value lastAnswer;  // the latest successful one, with the messages on show
+    std::string lastAnswer;  // the text of the latest successful answer that was shown
+    Json::Value messages;    // the "msg_list" of the latest successful answer
     Ref<EditBox> editBox;
     Ref<ScrollView> scrollView;
     Ref<Label> counterLabel;
