@@ -17,4 +17,7 @@ enum ExploreEvent : int {
     EXPLORE_EVENT_BOSS = 101,
 };
 
+// The "gameid" of a mini-game's "game_data".
+enum MiniGame : int { MINIGAME_CHESTS = 1, MINIGAME_DODGE = 2 };
+
 }  // namespace vaskor

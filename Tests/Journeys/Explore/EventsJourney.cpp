@@ -226,6 +226,86 @@ TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
     }
 }
 
+// A "reward" block with a hero, a piece of equipment and fragments, none of which the player holds.
+Json::Value rewardOfEveryKind(int firstId) {
+    const HeroData& hero = *gameData.heroList.front();
+    const EquipData& piece = *gameData.equipList.front();
+    Json::Value card;
+    for (const auto& [key, value] : {std::pair{"filesign", hero.filesign},
+                                     {"type", hero.type},
+                                     {"short_name", hero.short_name},
+                                     {"five_e", hero.five_e}}) {
+        card[key] = value;
+    }
+    // A rarity beyond the seven there are.
+    card["uncommon"] = "40";
+    Json::Value chip = card;
+    card["id"] = firstId;
+    card["hero_id"] = hero.hero_id;
+    card["hero_name"] = "远方来客";
+    chip["id"] = chip["chip_id"] = firstId + 1;
+    chip["card_id"] = hero.hero_id;
+    chip["chip_name"] = "远方来客碎片";
+    chip["count"] = 3;
+
+    Json::Value reward;
+    reward["card_data"].append(card);
+    reward["chip_data"].append(chip);
+    Json::Value& equipment = reward["equip_data"].append({});
+    equipment["id"] = firstId + 2;
+    equipment["equip_id"] = piece.equip_id;
+    equipment["filesign"] = piece.filesign;
+    equipment["level"] = piece.level;
+    equipment["equip_name"] = "远方的枪";
+    return reward;
+}
+
+TEST_F(ExploreJourney, AFindKeepsOnlyWhatItsKindBrings) {
+    enterStage();
+    const struct {
+        int type;
+        int chest;  // the kind in the chest game, or none
+        const char* caption;
+        std::size_t heroes, equipment, fragments;
+    } kFinds[] = {
+        {kCardEvent, -1, "获得卡片大字", 1, 0, 0},
+        {kWeaponEvent + 1, -1, "获得防具大字", 0, 1, 0},
+        {kFragmentEvent, -1, "获得碎片大字", 0, 0, 1},
+        {kMiniGameEvent, kCardEvent, "获得卡片大字", 1, 0, 0},
+        {kMiniGameEvent, kFragmentEvent, "获得碎片大字", 0, 0, 1},
+    };
+    int firstId = 90000;
+    for (const auto& find : kFinds) {
+        const std::size_t heroes = gameData.heroList.size();
+        const std::size_t equipment = gameData.equipList.size();
+        const std::size_t fragments = gameData.chipList.size();
+        Json::Value answer;
+        answer["state"] = true;
+        answer["event_title"] = "?";
+        answer["type"] = find.type;
+        Json::Value& reward = find.chest < 0 ? answer["reward"] : answer["game_data"]["reward"];
+        reward = rewardOfEveryKind(firstId += 10);
+        if (find.chest >= 0) {
+            answer["game_data"]["gameid"] = kChestGame;
+            answer["game_data"]["type"] = find.chest;
+        }
+        server().replaceAnswer(kStep, answer.toStyledString());
+        takeStep();
+        expect(find.caption);
+        wait(0.5);
+        // The close button alone shows the background.
+        EXPECT_EQ(count("获得卡片底图"), 1u) << find.caption;
+        if (find.type == kCardEvent) {
+            snap("explore-card");
+            EXPECT_EQ(count(Target("星星.png").exactly()), 7u);
+        }
+        awaitStepEnd();
+        EXPECT_EQ(gameData.heroList.size(), heroes + find.heroes) << find.type << " " << find.chest;
+        EXPECT_EQ(gameData.equipList.size(), equipment + find.equipment) << find.type << " " << find.chest;
+        EXPECT_EQ(gameData.chipList.size(), fragments + find.fragments) << find.type << " " << find.chest;
+    }
+}
+
 TEST_F(ExploreJourney, AFullBagStopsTheStepBeforeAnythingIsCharged) {
     enterStage();
     const int before = stamina();
@@ -249,17 +329,20 @@ TEST_F(ExploreJourney, TheStagesCostNotTheStepsDecidesWhetherAStepMayBegin) {
     EXPECT_EQ(preViewIDForMoney, VIEW_EXPLORE);
 }
 
-TEST_F(ExploreJourney, EquipmentThatIsFoundTwiceIsStoredOnce) {
-    enterStage({{kWeaponEvent}});
-    server().holdAnswer(kStep);
-    takeStep();
-    expect("网络读取失败!");
-    // The server answers the second try as it did the first.
-    takeStep();
-    server().releaseAnswers();
-    expect("获得装备大字");
-    expect("大EXP");
-    expectClientToMatchServer();
+TEST_F(ExploreJourney, AHeroOrEquipmentThatIsFoundTwiceIsStoredOnce) {
+    enterStage({{kWeaponEvent}, {kCardEvent}});
+    for (const char* caption : {"获得装备大字", "获得卡片大字"}) {
+        server().holdAnswer(kStep);
+        takeStep();
+        expect("网络读取失败!");
+        // The server answers the second try as it did the first.
+        takeStep();
+        server().releaseAnswers();
+        expect(caption);
+        expect("大EXP");
+        awaitStepEnd();
+        expectClientToMatchServer();
+    }
 }
 
 TEST_F(ExploreJourney, TheScreensOwnCompletionPanelOnlyCloses) {

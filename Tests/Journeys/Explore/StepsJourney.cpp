@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "ExploreJourney.h"
 #include "GateTables.h"
 #include "MainFrameScene.h"
@@ -119,8 +122,9 @@ TEST_F(ExploreJourney, ALateAnswerDoesNotDisturbTheNextStep) {
     EXPECT_EQ(gameData.equipList.size(), account().equipment.size());
 }
 
-TEST_F(ExploreJourney, ANewStepCancelsTheTimerOfTheLastReveal) {
+TEST_F(ExploreJourney, TheNextRevealIsClosedOnlyByItsOwnTimer) {
     enterStage({{kWeaponEvent}, {kFragmentEvent}});
+    // The first reveal's own close comes while the second is still locked, whether or not a step cancels it.
     takeStep();
     expect("获得装备大字");
     wait(2.1);
@@ -208,6 +212,41 @@ TEST_F(ExploreJourney, TheListsLeadToAnotherStageWhereAHeroWhoIsGoneGivesWayToTh
     expect("通关后才可以使用自动探险啊!");
     EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");
     EXPECT_EQ(sent(kStep), 0u);
+}
+
+TEST_F(ExploreJourney, IdleBubblesAreSeenOnlyAtTheirPlacesAndOnlyOverATeam) {
+    enterStage();
+    // Above the team's icons, by slot.
+    constexpr Point kPlaces[] = {{195, 380}, {281, 380}, {401, 380}, {361, 380}, {451, 380}};
+    const auto bubblesSeen = [&](float seconds) {
+        int seen = 0;
+        for (float waited = 0; waited < seconds; waited += 0.1f) {
+            wait(0.1);
+            for (const driver::Shown& bubble : driver::Screen().all("对话框2")) {
+                ++seen;
+                const Point middle = bubble.bounds.centre();
+                EXPECT_TRUE(std::ranges::any_of(
+                    kPlaces, [&](Point at) { return std::hypot(middle.x - at.x, middle.y - at.y) < 2; }))
+                    << "at " << middle.x << ", " << middle.y;
+            }
+        }
+        return seen;
+    };
+    // Long enough for two bubbles at least.
+    EXPECT_GT(bubblesSeen(30), 0);
+
+    // Heroes whose data names no leader or member have no icons to talk above; heroes that all claim to lead
+    // share the leader's slot, and the talk keeps to the five places.
+    for (const int leading : {0, 1}) {
+        for (const auto& hero : gameData.heroList) {
+            hero->is_leader = leading;
+            hero->inteam = 0;
+        }
+        MainFrameScene::setContentVIew(SearchView::create());
+        expect("完成度: 0 %");
+        if (leading == 0) EXPECT_EQ(bubblesSeen(20), 0);
+        if (leading == 1) EXPECT_GT(bubblesSeen(30), 0);
+    }
 }
 
 Json::Value gateChatRows(int count) {
@@ -299,6 +338,34 @@ TEST_F(ExploreJourney, AGateShowsItsOwnChatAndTakesItsOwnSteps) {
     press("探险_返回按钮");
     expectView(VIEW_GATE_LIST);
     EXPECT_EQ(gameData.exploreGateMode, 0);
+}
+
+TEST_F(ExploreJourney, AChatAnswerThatComesOnceItsGateIsLeftLeavesTheNextGatesChatAlone) {
+    // The veteran explores gate 2 with friends; gate 3 is a copy of it with a chat of its own.
+    editAccount([](Account& account) { account.stamina.value = 150; });
+    loginAs();
+    server().editWorld([](World& world) {
+        OpenGate other = world.gates.at(1);
+        other.id = 3;
+        other.chat = {{other.creator, "另一扇门"}};
+        world.gates.push_back(other);
+    });
+    server().holdAnswer("10092");
+    MainFrameScene::setContentVIew(SearchView::createInGate(2));
+    expect("完成度");
+    waitUntil([&] { return sent("10092") == 1; });
+    press("探险_返回按钮");
+    expectView(VIEW_GATE_LIST);
+
+    MainFrameScene::setContentVIew(SearchView::createInGate(3));
+    expect("另一扇门", 6);
+    const std::size_t asked = sent("10092");
+    server().releaseAnswers();
+    wait(1);
+    EXPECT_EQ(DimenGateTalkData::shareCreate().talkGateId, 3);
+    // Its next request goes on from the line it holds.
+    waitUntil([&] { return sent("10092") > asked; });
+    EXPECT_EQ(lastRequest("10092")["id"].asInt(), 1);
 }
 
 TEST_F(ExploreJourney, AGateStepThatMeetsTheBossHasPaidItsGainsWhenTheBoardIsLeft) {

@@ -28,7 +28,7 @@ Ref<Sprite> countedIcon(const CountedReward& counted) {
     auto icon = GlobalView::getIcon(counted.reward);
     if (!icon) icon = picture("list_icon_frame_1.png");
     const auto count = outlinedLabel(std::to_string(counted.num), 30, kGateCountColour);
-    icon->add(count, {.at = Point{kCountEndX - count->width(), 0}, .z = 10, .anchor = kLowerLeft});
+    icon->add(count, {.at = Point{kCountEndX - count->width(), 0}, .anchor = kLowerLeft});
     return icon;
 }
 

@@ -77,6 +77,7 @@ void cheDimeMWChoosePlayerView::pullScrollViewData(PagedListView& pages, int pag
         const auto row =
             GCFriendListChooseItem::create(player.five_e, {this, &cheDimeMWChoosePlayerView::SetPlayer});
         row->setTag(index);
+        row->setListRect(kListWindow);
         row->setSelect(holds(chosen_, player));
         pages.addRow(row, friendsListItemCreateor::getTopSprite(player));
     }

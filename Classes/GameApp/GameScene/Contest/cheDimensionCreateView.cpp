@@ -17,6 +17,8 @@ namespace {
 constexpr Point kKeyFrameAt{320, 702};
 constexpr Point kKeyCountAt{373, 39};  // within the frame
 constexpr Rect kListWindow{52, 135, 538, 510};
+// Less than a page, so the list has one page, however many gates there are.
+constexpr std::size_t kRowCount = 10;
 
 // Within a row.
 constexpr Point kBossAt{64, 70};
@@ -60,8 +62,7 @@ void cheDimensionCreateView::addKeyCount() {
 void cheDimensionCreateView::getListFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
     DimenGateCreate::shareDimenGateCreate().createData(answer["gate_list"]);
-    // One page, however many gates there are.
-    list->BindSelector(kListWindow.size, LIST_PAGE_SIZE, {this, &cheDimensionCreateView::pullScrollViewData});
+    list->BindSelector(kListWindow.size, kRowCount, {this, &cheDimensionCreateView::pullScrollViewData});
 }
 
 void cheDimensionCreateView::pullScrollViewData(PagedListView& pages, int page) {
@@ -70,6 +71,7 @@ void cheDimensionCreateView::pullScrollViewData(PagedListView& pages, int page) 
     for (const int index : rowsOfPage(page, gates.size())) {
         const auto row = GLListSprite::create("木板128.png", {this, &cheDimensionCreateView::MenuSel});
         row->setTag(gates[index]->gate_id);
+        row->setListRect(kListWindow);
         pages.addRow(row, rowContent(*gates[index]));
     }
 }

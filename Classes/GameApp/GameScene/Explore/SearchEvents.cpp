@@ -15,8 +15,6 @@
 namespace vaskor {
 namespace {
 
-enum MiniGame { MINIGAME_CHESTS = 1, MINIGAME_DODGE = 2 };
-
 // How long the event's title stands alone.
 constexpr float kLongPause = 0.8f;
 constexpr float kShortPause = 0.5f;

@@ -37,20 +37,37 @@ constexpr float kAutoChoiceSeconds = 0.5f;
 constexpr float kOpeningSeconds = 1.5f;
 constexpr float kNoticeSeconds = 0.8f;
 
+bool isEquipment(int kind) {
+    return kind >= EXPLORE_EVENT_EQUIPMENT && kind <= EXPLORE_EVENT_MANUAL;
+}
+
 bool isFind(int kind) {
-    return (kind >= EXPLORE_EVENT_CARD && kind <= EXPLORE_EVENT_MANUAL) || kind == EXPLORE_EVENT_FRAGMENT;
+    return kind == EXPLORE_EVENT_CARD || isEquipment(kind) || kind == EXPLORE_EVENT_FRAGMENT;
 }
 
 }  // namespace
 
-void SearchView::storeFinds(JsonView reward) {
-    for (const JsonView card : reward["card_data"]) {
-        if (!findById(gameData.heroList, card["id"].integer())) gameData.addHero(card);
+void SearchView::storeFinds(int kind, JsonView reward) {
+    if (kind == EXPLORE_EVENT_CARD) {
+        // A step whose answer came late is answered again as it was, and the hero is the same one.
+        for (const JsonView card : reward["card_data"]) {
+            if (!findById(gameData.heroList, card["id"].integer())) gameData.addHero(card);
+        }
+    } else if (kind == EXPLORE_EVENT_FRAGMENT) {
+        gameData.addChipList(reward["chip_data"]);
+    } else if (isEquipment(kind)) {
+        // The server has put the piece in the bag, which would otherwise miss it until the next login.
+        for (const JsonView piece : reward["equip_data"]) {
+            if (!findById(gameData.equipList, piece["id"].integer())) gameData.addEquipitem(piece);
+        }
     }
-    for (const JsonView piece : reward["equip_data"]) {
-        if (!findById(gameData.equipList, piece["id"].integer())) gameData.addEquipitem(piece);
-    }
-    gameData.addChipList(reward["chip_data"]);
+}
+
+void SearchView::storeFindsOf(JsonView answer) {
+    storeFinds(answer["type"].integer(), answer["reward"]);
+    const JsonView game = answer["game_data"];
+    if (answer["type"].integer() == EXPLORE_EVENT_MINIGAME && game["gameid"].integer() == MINIGAME_CHESTS)
+        storeFinds(game["type"].integer(), game["reward"]);
 }
 
 void SearchView::revealFind(int kind, JsonView reward) {
@@ -59,14 +76,15 @@ void SearchView::revealFind(int kind, JsonView reward) {
     } else {
         Showequ(kind, reward[kind == EXPLORE_EVENT_CARD ? "card_data" : "equip_data"]);
     }
-    storeFinds(reward);
+    storeFinds(kind, reward);
 }
 
 Ref<Node> SearchView::openReveal(float closesAfter) {
     revealClosable = false;
     pending_->after(kRevealLockedSeconds, [this] { revealClosable = true; });
     pending_->after(closesAfter, [this] { equfin(); });
-    return Reveal::openFrame(*addModal(*this, kRevealZ, DIALOG_REWARD_REVEAL), {this, &SearchView::equfin});
+    return Reveal::openFrame(*addModal(*this, kRevealZ, DIALOG_REWARD_REVEAL), {this, &SearchView::equfin},
+                             Reveal::Backing::EmptyPanel);
 }
 
 void SearchView::Showequ(int kind, JsonView finds) {

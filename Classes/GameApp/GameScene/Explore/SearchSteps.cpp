@@ -147,8 +147,7 @@ void SearchView::storeProgress(int stepNumber, const Answer& answer) {
 
 // The server has carried the step out, so what it gave and cost counts, though no event is staged.
 void SearchView::storeLateAnswer(int stepNumber, const Answer& answer) {
-    storeFinds(answer["reward"]);
-    storeFinds(answer["game_data"]["reward"]);
+    storeFindsOf(answer.json());
     if (stepNumber < newestStoredStep_) return;
     storeProgress(stepNumber, answer);
     MainFrameScene::updatePlayerData(answer["player_data"], true);

@@ -140,8 +140,11 @@ private:
 
     // ---- Finds and the chest game (SearchFinds.cpp) ----
 
-    // Adds the cards, equipment and fragments of a "reward" block that the player does not hold yet.
-    static void storeFinds(JsonView reward);
+    // Adds what a find of that kind brings, from its "reward" block: cards and equipment that the player does
+    // not hold yet, or fragments.
+    static void storeFinds(int kind, JsonView reward);
+    // The same for the event of a whole step's answer, or of its chest.
+    static void storeFindsOf(JsonView answer);
     void revealFind(int kind, JsonView reward);
     Ref<Node> openReveal(float closesAfter);
     void Showequ(int kind, JsonView finds);

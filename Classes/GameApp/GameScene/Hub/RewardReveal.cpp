@@ -105,6 +105,12 @@ const KindWords* wordsOf(int kind) {
     return words == std::end(kKindWords) ? nullptr : words;
 }
 
+Ref<Sprite> emptyPanel() {
+    auto panel = make<Sprite>();
+    panel->setSize(kDesignSize);
+    return panel;
+}
+
 Action springOpen() {
     return act::sequence({act::hide(), act::scaleTo(0.001f, 0.1f), act::moveTo(0.001f, kScreenCentre),
                           act::show(), act::scaleTo(0.2f, 1.1f), act::scaleTo(0.1f, 1)});
@@ -178,10 +184,10 @@ void loadPacks() {
 
 }  // namespace
 
-Ref<Node> Reveal::openFrame(GLModeLayer& modal, Handler onTap) {
+Ref<Node> Reveal::openFrame(GLModeLayer& modal, Handler onTap, Backing backing) {
     GameKit::playGetEquip();
     loadPacks();
-    auto frame = modal.add(picture(kFramePicture), kOffstage);
+    auto frame = modal.add(backing == Backing::Picture ? picture(kFramePicture) : emptyPanel(), kOffstage);
     frame->add(picture(kLightPicture), {.at = kLightTopAt, .z = kLightZ, .anchor = Point{0.5f, 1}});
 
     const auto menu = addMenu(*frame, kMenuZ);

@@ -12,8 +12,12 @@ class GLModeLayer;
 
 namespace Reveal {
 
+// What the reveal springs open on: the hub's reveal lays its background picture under the close button, the
+// exploration's an empty panel the size of the screen, so that the button is the only background drawn.
+enum class Backing { Picture, EmptyPanel };
+
 // Plays the sound and lets the empty frame spring open on `modal`. A tap anywhere on it calls `onTap`.
-Ref<Node> openFrame(GLModeLayer& modal, Handler onTap);
+Ref<Node> openFrame(GLModeLayer& modal, Handler onTap, Backing backing = Backing::Picture);
 void releasePictures();
 
 // Nothing for an unknown kind.
