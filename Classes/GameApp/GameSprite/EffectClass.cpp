@@ -100,15 +100,19 @@ void EffectClass::unloadAllPlist() {
 }
 
 int EffectClass::getAngle(Point from, Point to) {
+    const int angle = angleOf(from, to);
+    log("effect angle {}", angle);
+    return angle;
+}
+
+int EffectClass::angleOf(Point from, Point to) {
     // Deliberately rough: straight left still truncates to 180.
     constexpr double kRoughPi = 3.14;
     const double dx = to.x - from.x;
     const double dy = to.y - from.y;
     const double length = std::hypot(dx, dy);
     const int degrees = length > 0 ? static_cast<int>(std::acos(dx / length) * 180 / kRoughPi) : 0;
-    const int angle = dy < 0 ? -degrees : degrees;
-    log("effect angle {}", angle);
-    return angle;
+    return dy < 0 ? -degrees : degrees;
 }
 
 void EffectClass::showCard(Node& parent) {

@@ -22,8 +22,10 @@ public:
     /// Deletes the extracted copies. Effects on the screen play on.
     static void unloadAllPlist();
 
-    /// The direction in whole degrees, anticlockwise from the x axis.
+    /// The direction in whole degrees, anticlockwise from the x axis, written to the log.
     static int getAngle(Point from, Point to);
+    /// The same, unlogged.
+    static int angleOf(Point from, Point to);
 
     // Effects that last as long as their parent.
 

@@ -12,6 +12,7 @@
 #include "GLRes.h"
 #include "GLSys.h"
 #include "GameData.h"
+#include "LogCapture.h"
 #include "SceneTest.h"
 #include "engine/Audio.h"
 
@@ -55,13 +56,18 @@ protected:
 
     void play(Sort sort, const Json::Value& effect, CardSprite& actor, CardSprite& target) {
         const BattleEffects effects(*layer);
-        if (sort == Sort::Buff) return effects.AuxEffect(actor, effect);
+        if (sort == Sort::Buff) return effects.AuxEffect(actor, actor.getIndex() % 2, effect);
         if (sort == Sort::Heal) return effects.RecEffect(actor, target, effect);
         if (sort == Sort::Area) effects.AllAttEffect(actor, effect);
         effects.AttEffect(actor, target, effect);
     }
 
+    /// An action with one target.
     void preload(Sort sort, const Json::Value& effect, const Json::Value& target = Json::objectValue) {
+        preloadFor(sort, effect, {target});
+    }
+
+    void preloadFor(Sort sort, const Json::Value& effect, std::initializer_list<Json::Value> targets) {
         Json::Value script;
         Json::Value& action = script[0];
         action["type"] = FIGHT_ACTION_ATTACK;
@@ -70,7 +76,7 @@ protected:
                                                       : ATTACK_STYPE_DAMAGE;
         action["attack_all"] = sort == Sort::Area;
         action["attack_effect"] = effect;
-        action["attack_target"].append(target);
+        for (const Json::Value& target : targets) action["attack_target"].append(target);
         BattleEffects(*layer).PreLoadEffectres(script);
     }
 
@@ -161,6 +167,10 @@ TEST_P(EveryEffectTest, IsPreloadedExactlyAndLeavesNothingBehind) {
         play(family.sort, effect, *boss, *hero);
         Files used = takeLoaded();
         if (family.sort == Sort::Area && id == 26) used.insert({"B028.plist", "B028-1.plist"});
+        // The usual heal glow is loaded for every caster but one, though these do not show it.
+        if (family.sort == Sort::Heal && family.key == std::string_view("myself") && listed && id != 15) {
+            used.insert("jx1.plist");
+        }
         EXPECT_EQ(used, preloaded);
 
         wait(kAftermath);
@@ -207,12 +217,20 @@ TEST_F(BattleEffectsTest, ParticlesStartWhereTheirRowAndTheActorsSideSay) {
     }
 }
 
+TEST_F(BattleEffectsTest, ABuffGlowsOverTheSideOfTheCastersPlace) {
+    // A place without a card of its own holds a placeholder, which belongs to neither side.
+    const auto placeholder = scene().add(CardSprite::create(2), CardSprite::homePointOf(2));
+    play(Sort::Buff, effectOf(0, 0, 12), *placeholder, *placeholder);
+    EXPECT_THAT(particles(), ElementsAre("jx1.plist 320,306", "C012.plist 320,250"));
+}
+
 TEST_F(BattleEffectsTest, SheetsAndSoundsKeepTheirTimes) {
     play(Sort::Attack, effectOf(1, 10, 18), *boss, *hero);
     const auto sprites = layer->children();
     ASSERT_EQ(sprites.size(), 3);
     EXPECT_EQ(sprites[0]->scale(), 2) << "a boss's swing is twice as large";
     EXPECT_EQ(sprites[1]->rotation(), 208);
+    EXPECT_FALSE(logged("effect angle")) << "a sheet is turned without a word";
     EXPECT_EQ(sprites[2]->scale(), 1.5);
 
     wait(5.0 / 6 * kUnit);
@@ -235,6 +253,33 @@ TEST_F(BattleEffectsTest, OnlyABuffIsPreloadedWithoutTargets) {
         preload(sort, effectOf(1, 16, 11), Json::nullValue);
     }
     EXPECT_THAT(takeLoaded(), ElementsAre("C011.plist", "jx1.plist"));
+}
+
+TEST_F(BattleEffectsTest, EveryTargetOfAnActionPreloadsItsEffectsAgain) {
+    const auto loads = [](const support::LogCapture& log, std::string_view file) {
+        return std::ranges::count_if(log.lines, [file](const std::string& line) {
+            return line.starts_with("effect plist") && line.ends_with(file);
+        });
+    };
+    support::LogCapture log;
+    preloadFor(Sort::Area, effectOf(14, 0, 0), {Json::objectValue, Json::nullValue, Json::objectValue});
+    preloadFor(Sort::Heal, effectOf(15, 0, 34), {Json::nullValue, Json::objectValue, Json::objectValue});
+    preloadFor(Sort::Area, effectOf(0, 16, 0), {Json::nullValue, Json::objectValue});
+    EXPECT_EQ(loads(log, "/A014.plist"), 2);
+    EXPECT_EQ(loads(log, "/A015.plist"), 2);
+    EXPECT_EQ(loads(log, "/C034.plist"), 2);
+    EXPECT_EQ(loads(log, "/B016.plist"), 0) << "the sweep comes with the first target only";
+}
+
+TEST_F(BattleEffectsTest, ThePlainHitJumpsToItsPlaceInAHundredthOfASecond) {
+    gameData.battleTimeUnit = 0.2f;
+    GLRes::loadRes("res.effect.rzp");
+    BattleEffects(*layer).GetNormalAtt(kScreenCentre, false);
+    // Its second frame is due 0.22 s + 0.01 s + 0.2 s / 7 after the call.
+    wait(0.25);
+    EXPECT_TRUE(shows("被攻击效果1"));
+    wait(1.0 / 60);
+    EXPECT_TRUE(shows("被攻击效果2"));
 }
 
 TEST_F(BattleEffectsTest, ThePlainHitsShowAndLeave) {

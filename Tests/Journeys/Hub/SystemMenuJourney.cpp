@@ -195,7 +195,9 @@ TEST_F(SystemMenuJourney, TheBlankListsLeadOnlyBackToTheBag) {
     for (const int list : {VIEW_OLD_ITEM_LIST, VIEW_OLD_EQUIP_LIST}) {
         open(list);
         snap("blank-list");
-        EXPECT_EQ(std::static_pointer_cast<PagedListView>(view(list)->children().back())->pages(), 2);
+        const auto rows = std::static_pointer_cast<PagedListView>(view(list)->children().back());
+        EXPECT_EQ(rows->pages(), 2);
+        EXPECT_EQ(rows->rowItems.size(), 30u);
         press(Target("战场内容框").nth(1));
         EXPECT_THAT(views(), ElementsAre(list));
         press("返回按钮");

@@ -58,6 +58,8 @@ struct Showing {
     float scale = 1;
     /// Reached in one time unit.
     std::optional<Point> destination{};
+    /// How long the jump from offstage takes, in seconds.
+    float jump = kJumpSeconds;
 };
 
 /// Adds a sprite that waits offstage, appears, plays its frames once and leaves.
@@ -67,15 +69,16 @@ Sprite& showFrames(Node& layer, const Frames& frames, const Showing& showing) {
     Action play = act::animate(frames, seconds(showing.frameTime));
     if (showing.destination) play = act::spawn({play, act::moveTo(seconds(1), *showing.destination)});
     sprite->run(act::sequence({act::delay(seconds(showing.delay)), act::hide(),
-                               act::moveTo(kJumpSeconds, showing.at), act::show(), play, act::remove()}));
+                               act::moveTo(showing.jump, showing.at), act::show(), play, act::remove()}));
     return *sprite;
 }
 
-/// Carries out the steps of one id. Without cards it only loads what they need.
+/// Carries out the steps of one id. Without cards it only loads what they need. `enemySide` chooses the
+/// enemy's points of the screen.
 class Performer {
 public:
-    Performer(Node& layer, int id, CardSprite* actor, CardSprite* target)
-        : layer_(layer), id_(id), actor_(actor), target_(target) {}
+    Performer(Node& layer, int id, CardSprite* actor, CardSprite* target, bool enemySide)
+        : layer_(layer), id_(id), actor_(actor), target_(target), enemySide_(enemySide) {}
 
     void operator()(const Motion& step) const {
         if (!loading()) std::invoke(step.play, step.ofTarget ? target_ : actor_);
@@ -128,7 +131,7 @@ private:
 
     Point pointOf(const Place& place) const {
         if (loading()) return {};
-        const Point offset = byEnemy() ? place.enemyOffset.value_or(place.offset) : place.offset;
+        const Point offset = enemySide_ ? place.enemyOffset.value_or(place.offset) : place.offset;
         switch (place.spot) {
             case Spot::Actor: return actor_->position() + offset;
             case Spot::Home: return actor_->GetHomePoint() + offset;
@@ -157,7 +160,7 @@ private:
             showSheet({'B', id_}, step.frames,
                       {.at = from, .delay = kLaunchDelay, .frameTime = kFastFrame, .destination = to});
         // The frames point up the screen.
-        if (sprite) sprite->setRotation(static_cast<float>(90 - EffectClass::getAngle(from, to)));
+        if (sprite) sprite->setRotation(static_cast<float>(90 - EffectClass::angleOf(from, to)));
     }
 
     void GetEffeft(const TargetSheet& step) const {
@@ -175,12 +178,17 @@ private:
     int id_;
     CardSprite* actor_;
     CardSprite* target_;
+    bool enemySide_;
 };
 
-void perform(const Tables& tables, Node& layer, JsonView effect, CardSprite* actor, CardSprite* target) {
+/// `enemySide` defaults to the actor's side.
+void perform(const Tables& tables, Node& layer, JsonView effect, CardSprite* actor, CardSprite* target,
+             std::optional<bool> enemySide = std::nullopt) {
+    const bool enemy = enemySide.value_or(actor && !actor->getisHero());
     for (const Table& table : tables) {
         const int id = effect[table.key].integer();
-        for (const Step& step : table.stepsOf(id)) std::visit(Performer(layer, id, actor, target), step);
+        for (const Step& step : table.stepsOf(id))
+            std::visit(Performer(layer, id, actor, target, enemy), step);
     }
 }
 
@@ -198,9 +206,9 @@ void BattleEffects::RecEffect(CardSprite& caster, CardSprite& target, JsonView e
     perform(heal(), layer_, effect, &caster, &target);
 }
 
-void BattleEffects::AuxEffect(CardSprite& caster, JsonView effect) const {
+void BattleEffects::AuxEffect(CardSprite& caster, int side, JsonView effect) const {
     log("加成");
-    perform(buff(), layer_, effect, &caster, &caster);
+    perform(buff(), layer_, effect, &caster, &caster, side == 1);
 }
 
 void BattleEffects::PreLoadEffectres(JsonView fightAni) const {
@@ -214,12 +222,17 @@ void BattleEffects::preloadAction(JsonView action) const {
     const int kind = action["attack_stype"].integer();
     if (kind == ATTACK_STYPE_BUFF) return LoadAuxEffect(effect);
 
+    // Once for each target, as the replay plays them; a definition already extracted is not read again.
     const JsonView targets = action["attack_target"];
-    if (std::ranges::all_of(targets, &JsonView::isNull)) return;
-    if (kind == ATTACK_STYPE_HEAL) return LoadRecEffect(effect);
-    if (kind != ATTACK_STYPE_DAMAGE) return;
-    if (action["attack_all"].flag() && !targets[0].isNull()) LoadAllAttEffect(effect);
-    LoadAttEffect(effect);
+    for (int index = 0; index < targets.size(); ++index) {
+        if (targets[index].isNull()) continue;
+        if (kind == ATTACK_STYPE_DAMAGE) {
+            if (index == 0 && action["attack_all"].flag()) LoadAllAttEffect(effect);
+            LoadAttEffect(effect);
+        } else if (kind == ATTACK_STYPE_HEAL) {
+            LoadRecEffect(effect);
+        }
+    }
 }
 
 void BattleEffects::LoadAttEffect(JsonView effect) const {
@@ -254,7 +267,7 @@ void BattleEffects::GetEffeft24(Point at) const {
 
 void BattleEffects::GetNormalAtt(Point at, bool mirror) const {
     showFrames(layer_, numberedFrames("被攻击效果", 1, 3),
-               {.at = at, .delay = 1.1f, .frameTime = 1.0f / 7, .scale = 2.5f})
+               {.at = at, .delay = 1.1f, .frameTime = 1.0f / 7, .scale = 2.5f, .jump = 0.01f})
         .setFlipX(mirror);
 }
 

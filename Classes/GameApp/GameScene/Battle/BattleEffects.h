@@ -24,8 +24,8 @@ public:
     void AllAttEffect(CardSprite& attacker, JsonView effect) const;
     /// A heal. Once per target.
     void RecEffect(CardSprite& caster, CardSprite& target, JsonView effect) const;
-    /// A buff on the caster's side. Once per action.
-    void AuxEffect(CardSprite& caster, JsonView effect) const;
+    /// A buff on a side: 0 the player's, 1 the enemy's. Once per action.
+    void AuxEffect(CardSprite& caster, int side, JsonView effect) const;
 
     /// Loads what the actions of a "fight_ani" will need, and shows nothing.
     void PreLoadEffectres(JsonView fightAni) const;

@@ -21,6 +21,9 @@ constexpr Sound kSwingSound{"skill_001.wav"};
 constexpr Sound kCastSound{"skill_003.wav"};
 constexpr Sound kBuffSound{"m_attatc_upeffect.wav"};
 
+/// What `EffectClass::jx1` shows.
+constexpr Spare kSpareHealGlow{"jx1.plist"};
+
 constexpr Place kActor{Spot::Actor};
 constexpr Place kTarget{Spot::Target};
 constexpr Place kOwnSide{Spot::Screen, {320, 250}, Point{320, 730}};
@@ -205,9 +208,11 @@ Table healerTable() {
         .rows = {
             {{0, 1}, {kPulse, StockGlow{EffectClass::jx1, kActor, 0.5f}, kCastSound}},
             {{15}, {kPulse, windUp("A015.plist"), kCastSound}},
-            {{209, 210}, {kPulse, windUp("A{:03}a.plist"), windUp("A{:03}b.plist"), kCastSound}},
-            {{253}, {kSkillPose, onActor("A253.plist", {0, 50})}},
-            {{263}, {kSkillPose, onActor("A263.plist")}},
+            // Loading them also loads the usual glow, which they do not show.
+            {{209, 210},
+             {kPulse, windUp("A{:03}a.plist"), windUp("A{:03}b.plist"), kCastSound, kSpareHealGlow}},
+            {{253}, {kSkillPose, onActor("A253.plist", {0, 50}), kSpareHealGlow}},
+            {{263}, {kSkillPose, onActor("A263.plist"), kSpareHealGlow}},
         },
         .otherwise = {kPulse, StockGlow{EffectClass::jx1, kActor}, kCastSound},
     };

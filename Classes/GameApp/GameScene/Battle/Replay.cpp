@@ -68,7 +68,8 @@ void Replay::play(const FightAttack& attack) {
 void Replay::playBuff(CardSprite& actor, const FightAttack& attack) {
     const bool ours = isHeroPosition(attack.actor);
     // The player's side shows its buff after the effect has begun, the enemy's before.
-    if (ours) effects_.AuxEffect(actor, attack.effect);
+    const int side = ours ? 0 : 1;
+    if (ours) effects_.AuxEffect(actor, side, attack.effect);
     const int buff = JsonView(attack.effect)["adv"].integer();
     // Below the first buff there is no icon, and the difference could overflow.
     if (buff >= kFirstBuffEffect) {
@@ -76,7 +77,7 @@ void Replay::playBuff(CardSprite& actor, const FightAttack& attack) {
             if (!card->isDead()) card->SetAddition(buff - kFirstBuffEffect);
         }
     }
-    if (!ours) effects_.AuxEffect(actor, attack.effect);
+    if (!ours) effects_.AuxEffect(actor, side, attack.effect);
 }
 
 void Replay::playOnTarget(CardSprite& actor, const FightAttack& attack, const FightTarget& target) {

@@ -34,7 +34,11 @@ void BlankListView::addRows() {
     const auto list = add(PagedListView::create(), kListArea.origin, 1);
     list->loadRes("list.plist", "list.png");
     std::vector<Ref<Node>> rows(kRowCount);
-    std::ranges::generate(rows, [] { return GLListSprite::create(kListRow.normal); });
+    std::ranges::generate(rows, [] {
+        auto row = GLListSprite::create(kListRow.normal);
+        row->setListRect(kListArea);
+        return row;
+    });
     list->DataBind(kListArea.size, std::move(rows));
 }
 
