@@ -10,6 +10,9 @@ using testing::ElementsAre;
 
 constexpr const char* kList = "10024";
 constexpr const char* kPurchase = "10058";
+constexpr const char* kHeroBagFull = "英雄数量超出上限";
+// Where the panel shows the challenges that are left today.
+constexpr Rect kChallengesLeft{170, 690, 80, 40};
 
 class ArenaJourney : public Journey {
 protected:
@@ -19,6 +22,13 @@ protected:
         wait(1);
     }
     void confirm() { press(Target("确定").exactly()); }
+    // No free challenge is left today, and the hero bag is already over its limit.
+    void crowdTheBagAndUseUpTheChallenges() {
+        editAccount([](sandbox::Account& account) {
+            account.daily.arenaFights = 5;
+            account.boughtHeroPlaces = -100;
+        });
+    }
 };
 
 TEST_F(ArenaJourney, AChallengeIsBoughtAndFoughtAndTheListShowsTheNewRank) {
@@ -28,8 +38,10 @@ TEST_F(ArenaJourney, AChallengeIsBoughtAndFoughtAndTheListShowsTheNewRank) {
     });
     loginAs();
     const int ingots = account().ingot;
+    EXPECT_FALSE(logged("\"pvp_data\""));
     openArena();
     snap("arena");
+    EXPECT_TRUE(logged("\"pvp_data\"")) << "the list's answer is logged";
     EXPECT_EQ(gameData.playerData.pvp_sort, 8);
     EXPECT_NEAR(expect("木板128金").middle.y, expect("第1名").middle.y, 20);
     EXPECT_GT(expect("第1名").middle.y, expect("第3名").middle.y);
@@ -38,8 +50,10 @@ TEST_F(ArenaJourney, AChallengeIsBoughtAndFoughtAndTheListShowsTheNewRank) {
     server().refuseRequest(kPurchase, "元宝不足", 1003);
     press("独步天下");
     expect("消耗10元宝马上挑战");
+    EXPECT_FALSE(logged("元宝不足"));
     confirm();
     expect("元宝不足");
+    EXPECT_TRUE(logged("元宝不足")) << "the purchase's answer is logged";
     confirm();
     press("独步天下");
     confirm();
@@ -78,6 +92,33 @@ TEST_F(ArenaJourney, TheArenaSleepsUnderItsRewardsAndAFullBagLeadsBackToIt) {
     EXPECT_THAT(views(), ElementsAre(VIEW_ARENA));
     EXPECT_EQ(preViewIDForSale, VIEW_ARENA);
     EXPECT_EQ(preViewIDForCheDimen, 0);
+}
+
+TEST_F(ArenaJourney, ABoughtChallengeThatAFullBagStopsIsCountedOnThePanel) {
+    crowdTheBagAndUseUpTheChallenges();
+    loginAs();
+    openArena();
+    EXPECT_TRUE(shows(Target("0").exactly().within(kChallengesLeft)));
+    press("独步天下");
+    // The question comes first, however full the bag.
+    confirm();
+    expect(kHeroBagFull);
+    EXPECT_THAT(views(), ElementsAre(VIEW_ARENA));
+    EXPECT_EQ(preViewIDForSale, VIEW_ARENA);
+    EXPECT_EQ(gameData.playerData.pvp_times, 1);
+    EXPECT_TRUE(shows(Target("1").exactly().within(kChallengesLeft)));
+}
+
+TEST_F(ArenaJourney, AChallengeBoughtAfterTheArenaHasGoneRaisesNothingOverTheNextScreen) {
+    crowdTheBagAndUseUpTheChallenges();
+    loginAs();
+    openArena();
+    answerAfterTheScreenIsReplaced(kPurchase, [&] {
+        press("独步天下");
+        confirm();
+    });
+    EXPECT_EQ(gameData.playerData.pvp_times, 1);
+    EXPECT_FALSE(shows(kHeroBagFull));
 }
 
 TEST_F(ArenaJourney, ANoticeIsShownAndOtherFailuresAreResentFourTimes) {

@@ -14,6 +14,7 @@ namespace {
 constexpr Point kHeaderAt{320, 700};
 constexpr Point kSeasonAt{30, 14};
 constexpr Rect kListWindow{54, 135, 538, 515};
+constexpr Rect kRowClip{54, 130, 538, 570};
 
 // In a row.
 constexpr Point kBoardAt{320.5, 106.5};
@@ -68,6 +69,7 @@ void PVPAwardView::pullScrollViewDataFoPVPAward(PagedListView& list, int) {
     for (const auto& [band, rewards] : bands) {
         const auto row = GLListSprite::create("木板200.png");
         row->setTag(band);
+        row->setListRect(kRowClip);
         list.addRow(row, bandContent(band, rewards));
     }
 }

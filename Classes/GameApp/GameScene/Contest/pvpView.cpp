@@ -12,8 +12,8 @@
 #include "MessageBox.h"
 #include "PVPAwardView.h"
 #include "PagedListView.h"
+#include "Payload.h"
 #include "RankedRow.h"
-#include "ReturnPaths.h"
 #include "Sheets.h"
 #include "SureFormationView.h"
 #include "Widgets.h"
@@ -23,6 +23,7 @@ namespace {
 
 constexpr Point kStandingAt{320, 700};
 constexpr Rect kListWindow{54, 130, 538, 500};
+constexpr Rect kRowClip{54, 130, 538, 570};
 constexpr Color kNoticeColor{130, 230, 255};
 
 // On the panel of the player's standing.
@@ -105,6 +106,7 @@ void pvpView::requestList() {
 }
 
 void pvpView::getPvpListFinish(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok() && answer.code() == REPLY_CODE_ARENA_NOTICE) {
         add(outlinedLabel(answer.msg(), 32, kNoticeColor), kScreenCentre);
         return;
@@ -132,6 +134,7 @@ void pvpView::pullScrollViewDataForpvp(PagedListView& list, int page) {
         const auto row =
             GCHeroPvpItem::create(opponent.five_e, opponent.ranking == 1, {this, &pvpView::selectPlayer});
         row->setTag(opponent.player_id);
+        row->setListRect(kRowClip);
         list.addRow(row, rowContent(opponent));
     }
 }
@@ -143,7 +146,6 @@ void pvpView::selectPlayer(Node& row) {
             fmt::format("你今天的免费挑战次数已用完,消耗{}元宝马上挑战?", gameData.sysData.pvp_in_need_ingot);
         return MessageBox::AskMsg("提示", question, {this, &pvpView::useingotpvp});
     }
-    preViewIDForCheDimen = 0;
     if (!mayEnter(*this, VIEW_ARENA)) return;
     const auto board = SureFormationView::create({.dupMainId = gameData.dup_main_id,
                                                   .dupId = gameData.dup_id,
@@ -160,9 +162,12 @@ void pvpView::useingotpvp() {
 }
 
 void pvpView::useingotpvpfin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
     if (!answer.ok()) return showRefusal(answer);
     MainFrameScene::updatePlayerData(answer["player_data"], true);
+    // The bought challenge counts as a free one, and the arena stays when a check then stops it.
     challengesLabel->setText(std::to_string(gameData.playerData.pvp_times));
+    // Once another screen has taken the arena's place, its dialogs and its board have no place to go.
     if (const auto row = selectedRow.lock(); row && running()) selectPlayer(*row);
 }
 
