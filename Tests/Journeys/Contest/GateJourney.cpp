@@ -1,5 +1,7 @@
 #include "GameData.h"
 #include "Journey.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "Server/Road.h"
 
 namespace vaskor {
@@ -12,6 +14,7 @@ protected:
     static constexpr const char* kCreate = "10079";
     static constexpr const char* kState = "10080";
     static constexpr const char* kStepReady = "探险按钮文字";
+    static constexpr const char* kStageStart = "10018";
 
     void openGateList() {
         loginAs();
@@ -52,6 +55,19 @@ protected:
         return {ids.begin(), ids.end()};
     }
     std::string nameOf(int player) { return server().world().player(player).nickname; }
+
+    void openStatusOfAFriendsGate() {
+        press("地图-次元之门文字");
+        settleIn(VIEW_GATE_LIST);
+        press("寒渊之门");
+        expectView(VIEW_GATE_STATUS);
+    }
+    // Enough steps by its creator to open the boss fight.
+    void exploreTheFriendsGate() {
+        server().editWorld([](sandbox::World& world) {
+            world.gates.back().members.front() = {world.gates.back().creator, 8, 12500};
+        });
+    }
 
     void fightBoss() {
         fightToResult();
@@ -149,6 +165,28 @@ TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
     press("开战绿按钮");
     wait(1);
     EXPECT_THAT(views(), ElementsAre(VIEW_GATE_STATUS));
+}
+
+TEST_F(GateJourney, AStatusThatNoAnswerHasFilledShowsZeroFigures) {
+    loginAs();
+    MainFrameScene::setContentVIew(Routes::create(VIEW_GATE_STATUS));
+    expectView(VIEW_GATE_STATUS);
+    expect(Target("0%").exactly());
+    EXPECT_EQ(count(Target("0").exactly().within({0, 200, 640, 150})), 5u);
+}
+
+TEST_F(GateJourney, AWayInAnsweredAfterTheStatusHasGoneOpensNothing) {
+    loginAs();
+    openStatusOfAFriendsGate();
+    answerAfterTheScreenIsReplaced(kState, [&] { press("探险绿按钮"); });
+    EXPECT_EQ(sent(kStageStart), 0u) << "the gate was entered unseen";
+    EXPECT_EQ(gameData.exploreGateMode, 0);
+
+    exploreTheFriendsGate();
+    openStatusOfAFriendsGate();
+    answerAfterTheScreenIsReplaced(kState, [&] { press("开战绿按钮"); });
+    press("首页-系统按钮");
+    expectView(VIEW_SYSTEM);
 }
 
 TEST_F(GateJourney, AtMostFiveFriendsAreInvitedAndNoWaitingRequest) {

@@ -5,6 +5,7 @@
 #include "BattleScene.h"
 #include "DataRobot.h"
 #include "EntryChecks.h"
+#include "GLLabelTTF.h"
 #include "GameData.h"
 #include "GateParts.h"
 #include "GateReport.h"
@@ -26,6 +27,8 @@ constexpr Point kStepsAt{226, 274};
 constexpr Point kStepsRankAt{530, 274};
 constexpr Point kDamageAt{226, 234};
 constexpr Point kDamageRankAt{530, 234};
+// In the order of ownFigures().
+constexpr std::array<Point, 5> kFigureAt{kJoinedAt, kStepsAt, kStepsRankAt, kDamageAt, kDamageRankAt};
 constexpr float kFigureScale = 0.8f;
 constexpr Point kRefreshAt{140, 170};
 constexpr Point kEnterAt{500, 170};
@@ -36,29 +39,23 @@ constexpr float kParticipantNameX = 271.5f;
 constexpr float kParticipantStepsX = 452.7f;
 constexpr float kParticipantDamageX = 528.7f;
 
-// It outlives the screen, so that a return from the recharge screen finds the gate again.
+// The last state answer shown. It outlives the screen, so that the next status screen starts from it.
 DimenGateBattleBeginInfoModel _infodata;
 const ResetAtShutdown kReset{[] { _infodata = {}; }};
 
-void addGate(Node& figures) {
-    addGateBossCard(figures, _infodata, kBossAt);
-    figures.add(outlinedLabel(_infodata.gate_name, 30), kNameAt);
-    figures.add(outlinedLabel(fmt::format("{}%", _infodata.boss_hp_rate), 20, kYellow), kHealthAt);
-    figures.add(outlinedLabel(gateDifficulty(_infodata.difficulty).word, 18, kYellow), kDifficultyAt);
-    addGateFigure(figures, _infodata.join_count, kJoinedAt, kFigureScale);
+std::string healthText() {
+    return fmt::format("{}%", _infodata.boss_hp_rate);
 }
 
-void addOwnScore(Node& figures) {
-    addGateFigure(figures, _infodata.explore_step_count, kStepsAt, kFigureScale);
-    addGateFigure(figures, _infodata.explore_ranking, kStepsRankAt, kFigureScale);
-    addGateFigure(figures, _infodata.boss_attack_hp, kDamageAt, kFigureScale);
-    addGateFigure(figures, _infodata.boss_ranking, kDamageRankAt, kFigureScale);
+std::array<int, 5> ownFigures() {
+    return {_infodata.join_count, _infodata.explore_step_count, _infodata.explore_ranking,
+            _infodata.boss_attack_hp, _infodata.boss_ranking};
 }
 
-void addParticipants(Node& figures) {
+void addParticipants(Node& panel) {
     float y = kFirstParticipantY;
     const auto addCell = [&](std::string text, float x) {
-        figures.add(outlinedLabel(std::move(text), 20), {.at = Point{x, y}, .anchor = kLowerLeft});
+        panel.add(outlinedLabel(std::move(text), 20), {.at = Point{x, y}, .anchor = kLowerLeft});
     };
     for (const auto& participant : _infodata.participants) {
         addCell(participant->player_name, kParticipantNameX);
@@ -77,10 +74,21 @@ Ref<cheDimenBattleBeginView> cheDimenBattleBeginView::create() {
 bool cheDimenBattleBeginView::GetIn() {
     createInfo("开战确认title.png", backTo(VIEW_GATE_LIST));
     add(picture("开战确认内容大框.png"), kPanelAt);
-    figures_ = add(make<Node>());
+    addFigures();
+    participants_ = add(make<Node>());
     addButtons();
-    if (_infodata.gate_id != 0) redraw();
     return true;
+}
+
+void cheDimenBattleBeginView::addFigures() {
+    nameLabel_ = add(outlinedLabel(_infodata.gate_name, 30), kNameAt);
+    healthLabel_ = add(outlinedLabel(healthText(), 20, kYellow), kHealthAt);
+    difficultyLabel_ = add(outlinedLabel("", 18, kYellow), kDifficultyAt);
+    const std::array<int, 5> figures = ownFigures();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        figureLabels_[i] =
+            add(bitmapLabel(std::to_string(figures[i])), {.at = kFigureAt[i], .scale = kFigureScale});
+    }
 }
 
 void cheDimenBattleBeginView::addButtons() {
@@ -94,17 +102,23 @@ void cheDimenBattleBeginView::addButtons() {
 
 void cheDimenBattleBeginView::updateInfo(const Answer& answer) {
     _infodata.read(answer.json());
-    redraw();
-}
-
-void cheDimenBattleBeginView::redraw() {
-    figures_->removeAllChildren();
-    addGate(*figures_);
-    addOwnScore(*figures_);
-    addParticipants(*figures_);
+    if (bossCard_) bossCard_->removeFromParent();
+    bossCard_ = add(make<Node>());
+    addGateBossCard(*bossCard_, _infodata, kBossAt);
+    showFigures();
+    participants_->removeAllChildren();
+    addParticipants(*participants_);
     const bool exploring = _infodata.gate_state == GATE_STATE_EXPLORING;
     exploreItem_->setVisible(exploring);
     fightItem_->setVisible(!exploring);
+}
+
+void cheDimenBattleBeginView::showFigures() {
+    nameLabel_->setString(_infodata.gate_name);
+    healthLabel_->setString(healthText());
+    difficultyLabel_->setString(gateDifficulty(_infodata.difficulty).word);
+    const std::array<int, 5> figures = ownFigures();
+    for (std::size_t i = 0; i < figures.size(); ++i) figureLabels_[i]->setText(std::to_string(figures[i]));
 }
 
 void cheDimenBattleBeginView::refresh() {
@@ -124,6 +138,10 @@ void cheDimenBattleBeginView::letsfight() {
 
 void cheDimenBattleBeginView::letsfightfin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
+    // An answer that comes once another screen has taken this one's place opens nothing: the exploration
+    // would enter the gate unseen and stay in gate mode, and the board would switch off that screen's system
+    // button.
+    if (!running()) return;
     const int gateId = answer["gate_id"].integer();
     switch (answer["gate_state"].integer()) {
         case GATE_STATE_EXPLORING: replaceWith(SearchView::createInGate(gateId)); break;

@@ -2,13 +2,18 @@
 // own figures and those of all participants, and the way in.
 #pragma once
 
+#include <array>
+
 #include "GlobalView.h"
 
 namespace vaskor {
 
+class GLLabelTTF;
+
 class cheDimenBattleBeginView : public GlobalView {
 public:
-    // Shows the gate that was shown last, until `updateInfo` brings another.
+    // Shows the figures of the gate that was shown last, until `updateInfo` brings the boss, the participants
+    // and the way in.
     static Ref<cheDimenBattleBeginView> create();
 
     bool GetIn() override;
@@ -16,8 +21,9 @@ public:
     void updateInfo(const Answer& answer);
 
 private:
+    void addFigures();
     void addButtons();
-    void redraw();
+    void showFigures();
 
     void refresh();
     void getDimenStateFin(const Answer& answer);
@@ -26,7 +32,13 @@ private:
     void letsfightfin(const Answer& answer);
     void fightBoss(int gateId);
 
-    Ref<Node> figures_;
+    Ref<Node> bossCard_;
+    Ref<GLLabelTTF> nameLabel_;
+    Ref<GLLabelTTF> healthLabel_;
+    Ref<GLLabelTTF> difficultyLabel_;
+    // The players joined, then the player's own steps, their rank, the damage and its rank.
+    std::array<Ref<BitmapLabel>, 5> figureLabels_;
+    Ref<Node> participants_;
     Ref<MenuItem> exploreItem_;
     Ref<MenuItem> fightItem_;
 };
