@@ -2,6 +2,7 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "ReturnPaths.h"
+#include "RewardTables.h"
 
 namespace vaskor {
 namespace {
@@ -92,6 +93,33 @@ TEST_F(ArenaJourney, TheArenaSleepsUnderItsRewardsAndAFullBagLeadsBackToIt) {
     EXPECT_THAT(views(), ElementsAre(VIEW_ARENA));
     EXPECT_EQ(preViewIDForSale, VIEW_ARENA);
     EXPECT_EQ(preViewIDForCheDimen, 0);
+}
+
+TEST_F(ArenaJourney, TheRewardsShowABoardForEachOfTheFirstTwentyBands) {
+    loginAs();
+    std::string rows;
+    for (const auto& [band, title] :
+         {std::pair{0, "第1名"}, {0, "第1名"}, {0, "第1名"}, {1, "第2名"}, {4, "第5名"}, {20, "第21名"}}) {
+        if (!rows.empty()) rows += ",";
+        rows += fmt::format(R"({{"ranking": "{}", "sort": {}, "reward_type": "金币", "v1": "100"}})", title,
+                            band);
+    }
+    PvpReward& table = PvpReward::sharePvpReward();
+    table.modelList.clear();
+    table.createData(JsonView(GLJson::parseJson("[" + rows + "]")));
+    openArena();
+    press("擂台奖励按钮");
+    wait(1);
+    snap("arena-reward-bands");
+    EXPECT_EQ(count("奖励木板内容"), 3u);
+    EXPECT_FALSE(shows("第21名"));
+    EXPECT_TRUE(shows("奖励宝箱04"));
+    std::vector<float> topBand;
+    const float topBandY = expect("奖励宝箱01").middle.y;
+    for (const auto& coin : driver::Screen().all("任务_铜钱")) {
+        if (std::abs(coin.middle.y - topBandY) < 20) topBand.push_back(coin.middle.x);
+    }
+    EXPECT_THAT(topBand, ElementsAre(232, 326, 420));
 }
 
 TEST_F(ArenaJourney, ABoughtChallengeThatAFullBagStopsIsCountedOnThePanel) {

@@ -138,6 +138,24 @@ TEST_F(WorldBossJourney, AYoungPlayerStaysAtTheHub) {
     EXPECT_EQ(sent(kState), 0u);
 }
 
+TEST_F(WorldBossJourney, WithoutActivitiesTheHubShowsTwoRowsAndARefusalLeavesItEmpty) {
+    loginAs();
+    server().replaceAnswer("10051", R"({"state": true, "activity_data": []})");
+    openHub();
+    EXPECT_EQ(count("争霸-"), 2u);
+    EXPECT_GT(expect("争霸-次元之门").middle.y, expect("争霸-挑战BOSS").middle.y);
+
+    press("返回按钮");
+    expectView(VIEW_MAIN);
+    server().refuseRequest("10051", "活动整理中");
+    openHub();
+    expect("活动整理中");
+    press(Target("确定").exactly());
+    EXPECT_EQ(count("争霸-"), 0u);
+    press("返回按钮");
+    expectView(VIEW_MAIN);
+}
+
 TEST_F(WorldBossJourney, TheHubRoutesItsRowsByKindWhateverTheirIds) {
     loginAs();
     openHub();
