@@ -233,6 +233,8 @@ void UpdateScene::showAdLayer() {
     adIndex = adIndex % kSlideCount + 1;
 }
 
+// A slide takes the place of the one before: piled up, a long download would add a full-screen picture to
+// every frame's drawing each 6 s.
 void UpdateScene::showSlide(const std::string& name) {
     slideLayer->removeAllChildren();
     slideLayer->add(picture(name), kScreenCentre);
