@@ -65,6 +65,17 @@ TEST_F(HomeMapJourney, BadgesCloseRanks) {
     gameData.new_chat = gameData.new_boss = false;
     for (const auto& task : gameData.taskList) task->state = TASK_NOT_DONE;
     EXPECT_THAT(places(), ElementsAre(Point(70, 724)));
+
+    // A badge that has never shown waits at its first place.
+    gameData.new_ddr = false;
+    goHome();
+    const auto fresh = expectView<MainView>(VIEW_MAIN);
+    std::vector<Point> waiting;
+    for (const auto& badge : {fresh->taskButton, fresh->bossButton, fresh->chatButton, fresh->dimenButton}) {
+        EXPECT_FALSE(badge->visible());
+        waiting.push_back(badge->position());
+    }
+    EXPECT_THAT(waiting, ElementsAre(Point(70, 734), Point(222, 734), Point(222, 734), Point(322, 734)));
 }
 
 TEST_F(HomeMapJourney, TheDailyRewardIsOfferedOnANewDayExceptToThoseWithoutOne) {

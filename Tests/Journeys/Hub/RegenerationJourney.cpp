@@ -122,6 +122,34 @@ TEST_F(RegenerationJourney, TheProfileCountsDownAndBuysOnlyWhatIsMissing) {
     EXPECT_GT(player.phy_strength, 96);
 }
 
+TEST_F(RegenerationJourney, TheProfileDrawsItsCountingNumbersUnderItsFixedTexts) {
+    loginAs();
+    openProfile();
+    // The profile is drawn last, so its texts are the last of their names.
+    const driver::Screen screen;
+    const auto lastDrawn = [&screen](const std::string& text) {
+        const auto& shown = screen.everything();
+        const auto found = std::ranges::find(shown.rbegin(), shown.rend(), text, &driver::Shown::name);
+        return std::distance(found, shown.rend());
+    };
+    const auto ingots = lastDrawn(std::to_string(player.ingot));
+    EXPECT_GT(ingots, 0);
+    EXPECT_LT(ingots, lastDrawn(player.name));
+    EXPECT_LT(lastDrawn(std::to_string(player.coin)), lastDrawn(std::to_string(player.level)));
+}
+
+// No button of the panel carries this tag; given it, a button leads to the recharge.
+TEST_F(RegenerationJourney, TheProfilesCloseTagLeadsToTheRecharge) {
+    loginAs();
+    openProfile();
+    Node* button = expect("购买战意").node.lock().get();
+    while (!dynamic_cast<MenuItem*>(button)) button = button->parent();
+    button->setTag(2);
+    press("购买战意");
+    expectView(VIEW_RECHARGE);
+    EXPECT_FALSE(shows("基本信息"));
+}
+
 TEST_F(RegenerationJourney, TheProfileNeverShowsANegativeTimeAndOpensOnlyFromTheMap) {
     loginAs();
     player.phy_strength = player.phy_strength_limit + 20;

@@ -78,6 +78,8 @@ TEST_F(LoginJourney, TheListOffersTwentyServersWithNamesCutBetweenCharacters) {
     while (kept.size() < 126) kept += "长";
     offerServers(std::vector(25, 0), kept + "名");
     launchToLoginFace();
+    // Only the list cuts the names; the box shows the chosen one whole.
+    EXPECT_TRUE(shows(Target(kept + "名1").exactly()));
     press("服务器选择小框");
     wait(3);
     EXPECT_TRUE(shows(Target(kept).exactly()));

@@ -1,4 +1,5 @@
 // A new player's road: the opening story, the starting hero and the nickname.
+#include "GLSound.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "Routes.h"
@@ -83,6 +84,18 @@ TEST_F(NewPlayerJourney, TheStoryRunsToTheHeroChoiceByItself) {
     EXPECT_EQ(audio::currentMusic(), "m_fight.mp3");
     EXPECT_EQ(audio::musicVolume(), 1);
     EXPECT_TRUE(gameData.heroList.empty());
+}
+
+// The music switch silences a running track through its volume, which the story's fade leaves at 0.
+TEST_F(NewPlayerJourney, TheStoryKeepsSwitchedOffMusicSilent) {
+    launchToLoginFace("newcomer");
+    GLSound& sound = GLSound::shareGLSound();
+    sound.setMusicVol(0);
+    sound.musicOn = false;
+    press("进入游戏按钮");
+    expect("开场1.jpg");
+    wait(1);
+    EXPECT_EQ(audio::musicVolume(), 0);
 }
 
 TEST_F(NewPlayerJourney, ANewEntryAnswerReplacesTheKeptOne) {

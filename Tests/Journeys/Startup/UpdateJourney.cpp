@@ -72,6 +72,30 @@ TEST_F(UpdateJourney, OutdatedPacksAreDownloadedUnderTheProgressBarAndCurrentOne
     EXPECT_EQ(packsFetched(), 2u);
 }
 
+// A slide takes the place of the one before, so that a long download does not pile up pictures, and sizes
+// that cannot be read count as nothing rather than as an endless total.
+TEST_F(UpdateJourney, TheSlidesTakeTurnsAndUnreadableSizesCountAsNothing) {
+    Json::Value list;
+    for (const auto& [name, size] :
+         {std::pair{kDataPack, Json::Value(-5)}, {"res.team.rzp", Json::Value()}}) {
+        Json::Value& file = list["files"].append(Json::Value());
+        file["filename"] = name;
+        file["md5"] = md5Of(newPack);
+        if (!size.isNull()) file["size"] = size;
+    }
+    server().replaceAnswer("res/list", list.toStyledString());
+    server().holdAnswer("res/res.data.rzp");
+    launch();
+    expect("下载资源....0%");
+    expect(Target("资源下载中....0% (0.00 MB/0.00 MB)").exactly(), 1.1);
+    for (const int slide : {1, 2, 3, 4, 5, 6, 1}) {
+        expect(fmt::format("ad{}.jpg", slide), 6.1);
+        EXPECT_EQ(count(".jpg"), 1u) << slide;
+    }
+    server().releaseAnswers();
+    expect(kLoginFace);
+}
+
 TEST_F(UpdateJourney, APackOfALaterPassReplacesTheOneThatIsOpen) {
     launchToLoginFace();
     GLRes::loadRes(kDataPack);

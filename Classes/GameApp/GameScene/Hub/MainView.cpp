@@ -42,6 +42,10 @@ constexpr float kBadgeStep = 110;
 constexpr float kChatBadgeY = 720;
 constexpr float kGateBadgeY = 724;
 constexpr Point kGateSwirlAt{40, 60};
+// Where the hidden badges wait for the first check, which places each one that shows.
+constexpr Point kBossBadgeFirstAt{222, 734};
+constexpr Point kChatBadgeFirstAt{222, 734};
+constexpr Point kGateBadgeFirstAt{322, 734};
 
 constexpr int kTaskFrames[] = {1, 2, 3, 2, 4, 1};
 constexpr int kBossFrames[] = {1, 2, 3, 4, 5, 5, 4, 3, 2, 1};
@@ -151,15 +155,15 @@ void MainView::addButtons() {
     const auto addPlace = [&](const Place& place) {
         menu->add(button(place.art, onTap), {.at = place.at, .tag = place.tag});
     };
-    const auto addBadge = [&](int tag, const Ref<Sprite>& face) {
-        return menu->add(button(face, onTap), {.at = kFirstBadgeAt, .tag = tag, .visible = false});
+    const auto addBadge = [&](int tag, const Ref<Sprite>& face, Point at) {
+        return menu->add(button(face, onTap), {.at = at, .tag = tag, .visible = false});
     };
 
     addPlace(kBattlefield);
-    taskButton = addBadge(VIEW_TASKS, taskBadgeFace());
-    bossButton = addBadge(MAIN_BUTTON_WORLD_BOSS, getbossbutton());
-    chatButton = addBadge(MAIN_BUTTON_CHAT, getchatbutton());
-    dimenButton = addBadge(MAIN_BUTTON_GATE, getdimenbutton());
+    taskButton = addBadge(VIEW_TASKS, taskBadgeFace(), kFirstBadgeAt);
+    bossButton = addBadge(MAIN_BUTTON_WORLD_BOSS, getbossbutton(), kBossBadgeFirstAt);
+    chatButton = addBadge(MAIN_BUTTON_CHAT, getchatbutton(), kChatBadgeFirstAt);
+    dimenButton = addBadge(MAIN_BUTTON_GATE, getdimenbutton(), kGateBadgeFirstAt);
     for (const Place& place : kPlacesOverBadges) addPlace(place);
 }
 

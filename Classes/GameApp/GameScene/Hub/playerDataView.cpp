@@ -51,10 +51,9 @@ enum ButtonTag { kBuyStamina, kBuyWarWill, kClose };
 
 void addArenaValues(Node& frame) {
     const PlayerData& player = gameData.playerData;
-    if (const auto title = gameData.sysData.pvpTitleFor(player.exploit)) {
-        loadSheet("res.fight");
-        frame.add(picture(title->name + ".png"), kArenaTitleAt);
-    }
+    const auto title = gameData.sysData.pvpTitleFor(player.exploit);
+    loadSheet("res.fight");
+    if (title) frame.add(picture(title->name + ".png"), kArenaTitleAt);
     frame.add(label(std::to_string(player.pvp_sort), 24), {.at = kArenaPlaceAt, .anchor = kLowerLeft});
     frame.add(label(std::to_string(player.pvp_val), 24), {.at = kArenaValueAt, .anchor = kLowerLeft});
 }
@@ -85,13 +84,15 @@ void playerDataView::init() {
 
 void playerDataView::addPlayerValues(Node& frame) {
     const PlayerData& player = gameData.playerData;
-    const auto number = [](Point at) {
-        return Placement{.at = at, .z = kTextZ, .anchor = kCentred, .scale = 0.9f};
+    // The counting numbers lie at the frame's own level, the fixed texts above it.
+    const auto number = [](Point at, int z = 0) {
+        return Placement{.at = at, .z = z, .anchor = kCentred, .scale = 0.9f};
     };
 
     frame.add(label(player.name, 30), kNameAt, kTextZ);
-    frame.add(bitmapLabel(std::to_string(player.level)), number(kLevelAt));
-    frame.add(bitmapLabel(std::to_string(std::int64_t{player.id} + PLAYER_ID_SHOWN_OFFSET)), number(kIdAt));
+    frame.add(bitmapLabel(std::to_string(player.level)), number(kLevelAt, kTextZ));
+    frame.add(bitmapLabel(std::to_string(std::int64_t{player.id} + PLAYER_ID_SHOWN_OFFSET)),
+              number(kIdAt, kTextZ));
     ingotLabel = frame.add(GLBMFont::create(player.ingot, kNumberFont), number(kIngotsAt));
     coinLabel = frame.add(GLBMFont::create(player.coin, kNumberFont), number(kCoinsAt));
     if (player.level >= kTopLevel) {
@@ -143,6 +144,10 @@ void playerDataView::updateData() {
 
 void playerDataView::PlayerDataClicked(Node& sender) {
     GameKit::playClickSound();
+    if (sender.tag() == kClose) {
+        closePlayerData();
+        return MainFrameScene::Nogolt();
+    }
     const bool stamina = sender.tag() == kBuyStamina;
     if ((stamina ? stamina_ : warWill_).belowLimit()) return MainFrameScene::BuyPhyItem(sender);
     MessageBox::RollMsg(*this, stamina ? "体力值已满" : "战意值已满", 0.1f, kGreen);

@@ -71,9 +71,9 @@ Ref<taskView> taskView::create() {
 }
 
 bool taskView::GetIn() {
+    GLRes::loadRes("res.icon.rzp");
     createInfo("奖励title.png", backTo(VIEW_MAIN),
                navButton("一键领取按钮", {this, &taskView::ClickedTaskAll}));
-    GLRes::loadRes("res.icon.rzp");
     GameKit::playInTask();
 
     listView = addPagedList(*this, kListAt);

@@ -84,7 +84,7 @@ void LoginLayer::showNotice() {
 void LoginLayer::addServerFace(WhenAllBusy fallback) {
     serverBox = add(GLSprite::create("服务器选择小框.png", {this, &LoginLayer::chooseServer}),
                     {.at = kServerBoxAt, .z = 1, .tag = kServerBoxTag});
-    serverNameLabel = serverBox->add(label(nameOf(chooseDefaultServer(fallback)), 21, kGreen),
+    serverNameLabel = serverBox->add(label(chooseDefaultServer(fallback)["name"].text(), 21, kGreen),
                                      {.z = 4, .tag = kServerNameTag});
     enterButton = add(GLSprite::create("进入游戏按钮1.png", "进入游戏按钮2.png", {this, &LoginLayer::Login}),
                       {.at = kMainButtonAt, .z = 3, .tag = kEnterButtonTag});

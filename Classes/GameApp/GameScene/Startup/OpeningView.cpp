@@ -1,5 +1,7 @@
 #include "OpeningView.h"
 
+#include <vector>
+
 #include "GLRes.h"
 #include "GLSound.h"
 #include "GameKit.h"
@@ -61,7 +63,7 @@ void OpeningView::OpeningView1Runing() {
     panel->run(act::sequence({act::fadeIn(1), act::moveBy(6, {pan * 5 / 6, 0}),
                               act::spawn({act::moveBy(1, {pan / 6, 0}), act::fadeOut(1)}), act::delay(0.5f),
                               act::call(this, &OpeningView::OpeningView2Runing)}));
-    addCaption("开场_对白1.png", 0.5f, 4.5f);
+    addCaption("开场_对白1.png", 0.5f, 4.5f, Afterwards::Hide);
     maskSprite = addScenery("开场_遮罩.png", kMaskZ);
     maskSprite->run(act::sequence({act::fadeIn(1), act::delay(7), act::hide()}));
 }
@@ -75,10 +77,10 @@ void OpeningView::OpeningView2Runing() {
     panel->setPosition({0, -overhang});
     panel->run(act::sequence(
         {verticalPan(overhang), act::delay(2.5f), act::call(this, &OpeningView::OpeningView3Runing)}));
-    addCaption("开场_对白2.png", 1.5f, 6.5f);
+    addCaption("开场_对白2.png", 1.5f, 6.5f, Afterwards::Stay);
     fadeLayer->setColor(kWhite);
     fadeLayer->run(act::sequence({act::delay(11), act::fadeIn(1)}));
-    addCaption("开场_对白3.png", 11.5f, 5);
+    addCaption("开场_对白3.png", 11.5f, 5, Afterwards::Hide);
 }
 
 void OpeningView::OpeningView3Runing() {
@@ -86,7 +88,7 @@ void OpeningView::OpeningView3Runing() {
     const float overhang = panel->height() - kDesignSize.height;
     panel->run(act::sequence(
         {verticalPan(-overhang), act::delay(1.5f), act::call(this, &OpeningView::OpeningViewEndRuning)}));
-    addCaption("开场_对白4.png", 5, 7);
+    addCaption("开场_对白4.png", 5, 7, Afterwards::Stay);
     fadeLayer->setColor(kBlack);
     fadeLayer->run(act::sequence({act::delay(9), act::fadeIn(1), act::delay(2), act::fadeOut(1)}));
 }
@@ -103,13 +105,15 @@ Ref<Sprite> OpeningView::addScenery(std::string_view name, int z) {
     return scenery;
 }
 
-void OpeningView::addCaption(std::string_view name, float delay, float holdSeconds) {
-    add(picture(name), {.at = kScreenCentre, .z = kCaptionZ, .visible = false})
-        ->run(act::sequence({act::delay(delay), act::show(), act::fadeIn(1), act::delay(holdSeconds),
-                             act::fadeOut(1), act::hide()}));
+void OpeningView::addCaption(std::string_view name, float delay, float holdSeconds, Afterwards afterwards) {
+    std::vector<Action> steps{act::delay(delay), act::show(), act::fadeIn(1), act::delay(holdSeconds),
+                              act::fadeOut(1)};
+    if (afterwards == Afterwards::Hide) steps.push_back(act::hide());
+    add(picture(name), {.at = kScreenCentre, .z = kCaptionZ, .visible = false})->run(act::sequence(steps));
 }
 
 void OpeningView::jumpBtn() {
+    loadSheet("res.newplayer");
     const auto skip =
         button("跳过动画按钮1.png", "跳过动画按钮2.png", {this, &OpeningView::OpeningViewEndRuning});
     addMenu(*this, kSkipButtonZ)->add(skip, kSkipButtonCorner - skip->centre());

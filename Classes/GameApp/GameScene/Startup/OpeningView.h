@@ -26,7 +26,9 @@ private:
 
     /// A picture in the lower left corner, transparent until it is faded in.
     Ref<Sprite> addScenery(std::string_view name, int z);
-    void addCaption(std::string_view name, float delay, float holdSeconds);
+    /// Whether a caption that has faded out is also hidden.
+    enum class Afterwards { Hide, Stay };
+    void addCaption(std::string_view name, float delay, float holdSeconds, Afterwards afterwards);
     void jumpBtn();
 
     void changVol();

@@ -25,6 +25,8 @@ constexpr StartingHero kStartingHeroes[RegScene::kHeroCount] = {
 
 constexpr Point kConfirmAt{320, 305};
 constexpr Point kSlideInOffset{600, 0};
+// Where the heroes that are not chosen wait at first.
+constexpr float kOutOfSightX = 2000;
 constexpr float kSlideInSeconds = 0.2f;
 
 constexpr int kFigureZ = 4;
@@ -37,7 +39,6 @@ Json::Value initHeroes;
 const ResetAtShutdown kReset{[] { initHeroes = {}; }};
 
 void slideIn(Node& node, Point place) {
-    node.stopActions();
     node.setPosition(place + kSlideInOffset);
     node.setVisible(true);
     node.run(act::moveTo(kSlideInSeconds, place));
@@ -77,9 +78,11 @@ void RegScene::CreateSeleHero(int index) {
     Offer& offer = offers_[index];
     offer.card = add(GLSprite::create(stem + "选人卡片1.png", dimCard, dimCard, {this, &RegScene::HeroSeled}),
                      {.at = hero.cardAt, .z = kCardZ, .tag = index});
-    offer.figure = add(picture(stem + "选人大图.png"), hero.figureAt, kFigureZ);
-    offer.name = add(picture(stem + "名.png"), hero.nameAt, kFigureZ);
-    if (index != selectedCard) HeroOut(offer);
+    const bool chosen = index == selectedCard;
+    const auto placeOf = [chosen](Point place) { return chosen ? place : Point{kOutOfSightX, place.y}; };
+    offer.figure = add(picture(stem + "选人大图.png"), placeOf(hero.figureAt), kFigureZ);
+    offer.name = add(picture(stem + "名.png"), placeOf(hero.nameAt), kFigureZ);
+    if (!chosen) offer.card->setEnable(false);
 }
 
 void RegScene::HeroSeled(Node& card) {

@@ -107,7 +107,15 @@ void UpdateScene::onEnter() {
 // The check
 
 void UpdateScene::versionUpgrade(const http::Response& response) {
-    if (response.status == kHttpOk) scheduleFileMd5();
+    if (response.status != kHttpOk) return;
+    if (const auto answer = GLJson::tryParse(response.body)) {
+        const JsonView version(*answer);
+        if (version["state"].flag() &&
+            GLSys::getJsonIntValue(version["data"]["code"]) > GLSys::getVersionCode()) {
+            GLSys::DownloadMessageBox();
+        }
+    }
+    scheduleFileMd5();
 }
 
 std::vector<std::string> UpdateScene::findAllRzp() {
@@ -225,6 +233,8 @@ void UpdateScene::showAdLayer() {
     adIndex = adIndex % kSlideCount + 1;
 }
 
+// A slide takes the place of the one before: piled up, a long download would add a full-screen picture to
+// every frame's drawing each 6 s.
 void UpdateScene::showSlide(const std::string& name) {
     slideLayer->removeAllChildren();
     slideLayer->add(picture(name), kScreenCentre);

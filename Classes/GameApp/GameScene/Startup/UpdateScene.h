@@ -21,7 +21,7 @@ public:
     /// The Java side is ready for the update service to be asked. From any thread.
     static void markResUpdateReady();
 
-    /// Starts the pack check once a version request has been answered.
+    /// Offers a newer version when the answer names one, then starts the pack check.
     void versionUpgrade(const http::Response& response);
     /// The names of the writable directory's entries.
     static std::vector<std::string> findAllRzp();
