@@ -68,10 +68,6 @@ bool GLSys::getDebug() {
     return askActivity("getDebug", "()I").integer() == 1;
 }
 
-int GLSys::getVersionCode() {
-    return askActivity("getVersionCode", "()I").integer();
-}
-
 java::Object GLSys::getActivity() {
     const auto result = java::callStatic({kJNIPakageName, "getInstance", "()Ljava/lang/Object;"});
     return result ? result->object() : nullptr;

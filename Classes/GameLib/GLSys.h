@@ -34,10 +34,6 @@ public:
     static std::string getDownloadUrl();
     static std::string getResUpdateUrl();
     static bool getDebug();
-    /// The application's version code; 0 when the Java side lacks its method.
-    static int getVersionCode();
-    /// Where a newer version of the application would be offered; this build offers none.
-    static void DownloadMessageBox() {}
 
     /// The activity that `getInstance` gives; null when the class or that method is missing.
     static engine::java::Object getActivity();

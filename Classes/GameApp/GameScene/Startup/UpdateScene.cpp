@@ -107,15 +107,8 @@ void UpdateScene::onEnter() {
 // The check
 
 void UpdateScene::versionUpgrade(const http::Response& response) {
-    if (response.status != kHttpOk) return;
-    if (const auto answer = GLJson::tryParse(response.body)) {
-        const JsonView version(*answer);
-        if (version["state"].flag() &&
-            GLSys::getJsonIntValue(version["data"]["code"]) > GLSys::getVersionCode()) {
-            GLSys::DownloadMessageBox();
-        }
-    }
-    scheduleFileMd5();
+    // A newer version would only be offered through a box that offers nothing, so the answer is not read.
+    if (response.status == kHttpOk) scheduleFileMd5();
 }
 
 std::vector<std::string> UpdateScene::findAllRzp() {
