@@ -49,8 +49,9 @@ void Journey::fightToResult(driver::Caller caller) {
 }
 
 void Journey::answerAfterTheScreenIsReplaced(const std::string& command, const std::function<void()>& ask,
+                                             std::function<std::string(const std::string&)> rewrite,
                                              driver::Caller caller) {
-    server().holdAnswer(command);
+    server().holdAnswer(command, 1, std::move(rewrite));
     ask();
     MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
     expectView(VIEW_MAIN, caller);

@@ -58,8 +58,10 @@ public:
     void fightToResult(driver::Caller caller = {});
 
     /// Holds the answer to `command` that `ask` brings about, replaces the screen by the home map from
-    /// outside, as a payment's return may, and then lets the answer come: only the home map may then show.
+    /// outside, as a payment's return may, and then lets the answer come, passed through `rewrite` if there
+    /// is one: only the home map may then show.
     void answerAfterTheScreenIsReplaced(const std::string& command, const std::function<void()>& ask,
+                                        std::function<std::string(const std::string&)> rewrite = {},
                                         driver::Caller caller = {});
 
 protected:

@@ -75,9 +75,9 @@ TEST_F(ActivityHubJourney, OnlyOneTabIsHighlightedWhenTheListNamesAnActivityTwic
     EXPECT_EQ(count("title.png"), 1u);
 }
 
-// A refusal for lack of ingots that comes after its tab has gone still offers the recharge screen, whose way
-// back then names the tab that the player has chosen since.
-TEST_F(ActivityHubJourney, ComingBackFromALateRechargeOfferShowsTheTabChosenSince) {
+// A refusal for lack of ingots that comes after its tab has gone offers no recharge over the tab that the
+// player has chosen since.
+TEST_F(ActivityHubJourney, ALateRefusalForLackOfIngotsOffersNoRechargeOverTheTabChosenSince) {
     editAccount([](sandbox::Account& account) {
         account.ingot = 0;
         account.daily.luckyDraws = 100;
@@ -94,11 +94,8 @@ TEST_F(ActivityHubJourney, ComingBackFromALateRechargeOfferShowsTheTabChosenSinc
 
     server().releaseAnswers();
     wait(1);
-    pressButton("充值");
-    expectView(VIEW_RECHARGE);
-    press("返回按钮");
-    expectView(VIEW_ACTIVITIES);
-    expect("领取礼包title.png");
+    EXPECT_FALSE(shows("元宝不足"));
+    EXPECT_TRUE(shows("领取礼包title.png"));
     EXPECT_TRUE(shows("领取礼包2.png"));
 }
 

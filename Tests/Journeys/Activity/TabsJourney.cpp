@@ -1,5 +1,9 @@
 // The tabs that ask the server for something: worship, gifts, the invitation and the lucky draw.
+#include <fmt/core.h>
+
 #include "ActivityTest.h"
+#include "RechargeQuestion.h"
+#include "ReplyCodes.h"
 
 namespace vaskor {
 namespace {
@@ -114,6 +118,66 @@ TEST_F(ActivityTabsJourney, TheLuckyDrawCostsIngotsOnceTheFreeOnesAreGone) {
     expect("元宝不足");
     visitRecharge();
     expect("每次抽奖花费 20元宝");
+}
+
+// The payment's return may replace the hub while a tab waits for an answer. A refusal that comes after that
+// shows nothing over the home map: neither the question that leads to the recharge screen nor the box.
+TEST_F(ActivityTabsJourney, ARefusalAfterTheTabHasGoneShowsNothing) {
+    struct Case {
+        const char* tab;
+        const char* command;
+        int code;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"幸运抽奖", "10068", REPLY_CODE_NO_INGOTS, [&] { pressButton("抽奖"); }},
+        {"领取礼包", "10081", REPLY_CODE_NO_INGOTS, [&] { pressTab("幸运转盘"); }},
+        {"幸运转盘", "10074", REPLY_CODE_NO_INGOTS, [&] { press("翻牌按钮"); }},
+        {"幸运转盘", "10076", REPLY_CODE_NO_INGOTS,
+         [&] {
+             press("翻牌按钮");
+             expectGone("牌底");
+             press("抽奖按钮");
+         }},
+        {"幸运转盘", "10076", 1,
+         [&] {
+             expectGone("牌底");
+             press("抽奖按钮");
+         }},
+        {"参拜体力诸神", "10067", 1, [&] { pressButton("参拜"); }},
+        {"活动礼包", "10073", 1, [&] { pressButton("领取"); }},
+        {"领取礼包", "10075", 1,
+         [&] {
+             press("输入框");
+             type("VASKOR");
+             pressButton("领取");
+         }},
+        {"邀请有礼", "10069", 1,
+         [&] {
+             press("小黑框");
+             type("V1");
+             pressButton("确定");
+         }},
+    };
+    editAccount([](sandbox::Account& account) {
+        account.ingot = 100;
+        account.stamina.value = 1;
+        account.daily.staminaWorships = 1;
+    });
+    loginAs();
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.command);
+        openHub();
+        pressTab(refusal.tab);
+        const std::string answer =
+            fmt::format(R"({{"state": false, "code": {}, "msg": "晚到的拒绝"}})", refusal.code);
+        const std::size_t sentBefore = sent(refusal.command);
+        answerAfterTheScreenIsReplaced(refusal.command, refusal.ask,
+                                       [answer](const std::string&) { return answer; });
+        EXPECT_EQ(sent(refusal.command), sentBefore + 1);
+        EXPECT_FALSE(shows(kNoIngotsText));
+        EXPECT_FALSE(shows("晚到的拒绝"));
+    }
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(WheelJourney, StopsOnTheServersPrizeAndKeepsItsStamp) {
     EXPECT_EQ(gameData.playerData.ingot, ingots - 20);
 }
 
-TEST_F(WheelJourney, AnExpiredBoardTurnsFaceDown) {
+TEST_F(WheelJourney, AnExpiredBoardTurnsFaceDownAndABoardWithoutTimeShowsZero) {
     loginAndFlip();
     skipTime(std::chrono::hours(2));
     press("抽奖按钮");
@@ -79,6 +79,15 @@ TEST_F(WheelJourney, AnExpiredBoardTurnsFaceDown) {
     EXPECT_FALSE(shows("转盘小方框"));
     press("翻牌按钮");
     expectGone("牌底");
+
+    // A board dealt without time left while the countdown runs: the countdown shows zero, never minus
+    // seconds.
+    server().replaceAnswer("10074", R"({"state": true, "delay_time": -5})");
+    press("翻牌按钮");
+    expect("00:00:00");
+    EXPECT_EQ(count("牌底1"), 12u);
+    press("抽奖按钮");
+    confirmBox("请先翻牌!");
 }
 
 TEST_F(WheelJourney, ARefusedFlipKeepsTheBoardAndItsDrawCount) {

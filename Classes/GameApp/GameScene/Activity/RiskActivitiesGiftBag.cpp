@@ -34,6 +34,7 @@ void RiskActivitiesGiftBag::Lottery() {
 }
 
 void RiskActivitiesGiftBag::Lotteryfin(const Answer& answer) {
+    if (refusedTooLate(answer)) return;
     if (!answer.ok()) return showRefusal(answer);
     gameData.editTaskList(answer["task_data"]);
     MessageBox::ConMsg("提示", "活动奖励已发放");

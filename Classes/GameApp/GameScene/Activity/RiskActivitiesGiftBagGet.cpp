@@ -37,6 +37,7 @@ void RiskActivitiesGiftBagGet::Lottery() {
 }
 
 void RiskActivitiesGiftBagGet::Lotteryfin(const Answer& answer) {
+    if (refusedTooLate(answer)) return;
     if (!answer.ok()) return showRefusal(answer);
     gameData.editTaskList(answer["task_data"]);
     MessageBox::showMsg("提示-领取成功.png");

@@ -83,6 +83,7 @@ void RiskInvitationView::MenuSeletor() {
 }
 
 void RiskInvitationView::requestFinish(const Answer& answer) {
+    if (refusedTooLate(answer)) return;
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
     gameData.editTaskList(answer["task_data"]);
     MessageBox::ConMsg("", "邀请码验证成功");

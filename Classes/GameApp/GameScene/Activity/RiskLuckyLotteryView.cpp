@@ -50,6 +50,7 @@ void RiskLuckyLotteryView::Lottery() {
 }
 
 void RiskLuckyLotteryView::Lotteryfin(const Answer& answer) {
+    if (refusedTooLate(answer)) return;
     if (!answer.ok()) {
         offerRecharge(answer);
         return;

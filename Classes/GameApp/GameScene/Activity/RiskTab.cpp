@@ -52,4 +52,8 @@ bool RiskTab::offerRecharge(const Answer& answer) {
     return true;
 }
 
+bool RiskTab::refusedTooLate(const Answer& answer) const {
+    return !answer.ok() && !running();
+}
+
 }  // namespace vaskor

@@ -33,6 +33,9 @@ protected:
     static void openRecharge();
     // Offers that screen when the answer is a refusal for lack of ingots, and tells whether it was.
     static bool offerRecharge(const Answer& answer);
+    // Whether a refusal has come after the tab has gone, its screen replaced from outside while the answer
+    // was on its way. It is then not shown: its box or question would stand over the screen that came next.
+    bool refusedTooLate(const Answer& answer) const;
 
 private:
     std::string backdropName_;

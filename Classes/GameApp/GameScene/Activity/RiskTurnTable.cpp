@@ -119,7 +119,7 @@ void RiskTurnTable::fetchBoard() {
 }
 
 void RiskTurnTable::GetTurnTableCardfin(const Answer& answer) {
-    if (offerRecharge(answer) || !answer.ok()) return;
+    if (refusedTooLate(answer) || offerRecharge(answer) || !answer.ok()) return;
     ready_ = true;
     drawsMade_ = answer["times"].integer();
     showBoard(answer);
@@ -131,7 +131,7 @@ void RiskTurnTable::GetTurnTableCard() {
 }
 
 void RiskTurnTable::refreshTurnTableCardfin(const Answer& answer) {
-    if (offerRecharge(answer) || !answer.ok()) return;
+    if (refusedTooLate(answer) || offerRecharge(answer) || !answer.ok()) return;
     drawsMade_ = 0;
     showBoard(answer);
 }
@@ -205,6 +205,8 @@ void RiskTurnTable::Lottery() {
 }
 
 void RiskTurnTable::Lotteryfin(const Answer& answer) {
+    // The timers and actions stopped when the tab was removed.
+    if (refusedTooLate(answer)) return;
     if (!answer.ok()) {
         abortSpin();
         if (!offerRecharge(answer)) showRefusal(answer);

@@ -89,6 +89,7 @@ void WorshipTab::Lottery() {
 }
 
 void WorshipTab::Lotteryfin(const Answer& answer) {
+    if (refusedTooLate(answer)) return;
     if (!answer.ok()) return showRefusal(answer);
     MainFrameScene::updatePlayerData(answer["player_data"], true);
     MessageBox::RollMsg(*this, "参拜成功!", kNoticeDelay, kGreen);
