@@ -107,23 +107,20 @@ TEST_F(ActivityHubJourney, ComingBackShowsTheStoredTab) {
     // The strip stands at its right end, where the eighth of eleven tabs is the third.
     EXPECT_EQ(expect("首充奖励2.png").middle.x, 46 + 747.5 - 550);
 
-    // An id without a tab builds nothing and highlights nothing.
-    gameData.riskViewId = 114;
-    MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
-    wait(1);
-    EXPECT_FALSE(shows("title.png"));
-    EXPECT_FALSE(shows(Target("2.png").within({0, 810, 640, 150})));
-
-    // Any tab is built again, and a tap on it, now highlighted, builds it once more.
+    // The way back builds only the tabs that lead to the recharge screen; a tap on the highlighted one builds
+    // it.
+    for (const int id : {ACTIVITY_LEVEL_REWARDS, 114}) {
+        gameData.riskViewId = id;
+        MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
+        wait(1);
+        EXPECT_FALSE(shows("title.png")) << id;
+        EXPECT_EQ(count("冲击活动2.png"), id == ACTIVITY_LEVEL_REWARDS ? 1u : 0u) << id;
+    }
     gameData.riskViewId = ACTIVITY_LEVEL_REWARDS;
     MainFrameScene::setContentVIew(Routes::create(VIEW_ACTIVITIES));
-    const auto firstRow = expect("到达5级奖励").node;
-    EXPECT_EQ(count("冲级活动title.png"), 1u);
-    EXPECT_EQ(count("冲击活动2.png"), 1u);
-    pressTab("冲击活动");
     wait(1);
+    pressTab("冲击活动");
     expect("到达5级奖励");
-    EXPECT_TRUE(firstRow.expired());
 }
 
 TEST_F(ActivityHubJourney, VipShowsTheOwnLevelAndAnyOtherOnRequest) {

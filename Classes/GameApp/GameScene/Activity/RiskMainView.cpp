@@ -61,6 +61,15 @@ constexpr Tab kTabs[] = {
     {ACTIVITY_LUCKY_WHEEL, "幸运转盘", "幸运转盘", "幸运转盘", "幸运转盘", build<RiskTurnTable>},
 };
 
+// The tabs that open the recharge screen, and so the only ones that its way back builds again. A refusal that
+// comes after its tab has gone shows nothing, so no other tab can be named on that way.
+constexpr int kRechargeTabs[] = {ACTIVITY_VIP,
+                                 ACTIVITY_LUCKY_DRAW,
+                                 ACTIVITY_WORSHIP_STAMINA,
+                                 ACTIVITY_WORSHIP_WAR_WILL,
+                                 ACTIVITY_FIRST_RECHARGE,
+                                 ACTIVITY_LUCKY_WHEEL};
+
 template <class Key>
 const Tab* findTab(Key Tab::*field, std::type_identity_t<Key> key) {
     const auto tab = std::ranges::find(kTabs, key, field);
@@ -130,15 +139,12 @@ void RiskMainView::originalView() {
 }
 
 // The current content id stays as it was, so a tap on the highlighted tab builds it once more.
-//
-// Only the tabs that open the recharge screen lead here in the ordinary way, but any tab is built again: a
-// refusal for lack of ingots that comes after its tab has gone still offers the recharge screen, and by then
-// the player may have chosen a tab of another kind, which the way back would otherwise leave empty.
 void RiskMainView::returnViewSel() {
     const int id = gameData.riskViewId;
     highlight(tabOf(id));
     scrollToTab(id);
-    buildContent(id);
+    content_->removeAllChildren();
+    if (std::ranges::find(kRechargeTabs, id) != std::end(kRechargeTabs)) buildContent(id);
 }
 
 void RiskMainView::MenuSel(Node& tab) {
