@@ -43,6 +43,11 @@ TEST_F(TextWidgets, AnOutlineFollowsItsTextAndKeepsItsOwnColour) {
     // Opacity is not inherited, so a fade of the label must reach each of its texts.
     text->setOpacity(100);
     for (const auto& child : text->children()) EXPECT_EQ(child->opacity(), 100);
+
+    // It grows about its own text, as a plain label does.
+    const auto centred = scene().add(outlinedLabel("X1", 30), {300, 400});
+    centred->setScale(2);
+    EXPECT_THAT(centred->children().back()->screenBounds().centre(), IsAt(300, 400));
 }
 
 TEST_F(TextWidgets, AShadowMatchesItsTextUntilTheLabelLeavesTheScene) {
