@@ -3,6 +3,7 @@
 
 #include "GLParticleSystemQuad.h"
 #include "GLRes.h"
+#include "Pictures.h"
 #include "ToolkitTest.h"
 #include "engine/Codec.h"
 #include "engine/Files.h"
@@ -51,6 +52,29 @@ TEST_F(PackParticles, TakeTheirPictureFromTheCacheThenThePacksThenTheDefinition)
         ASSERT_TRUE(system);
         EXPECT_EQ(system->picture()->sourceSize, cached->size());
     }
+}
+
+TEST_F(PackParticles, ANamelessDefinitionAlwaysShowsTheImageItCarries) {
+    const std::string first = GLRes::getFile("res.base.rzp", "res.base.png").value();
+    const std::string second = GLRes::getFile("res.list.rzp", "res.list.png").value();
+    ASSERT_NE(Texture::decode(first)->size(), Texture::decode(second)->size());
+
+    ASSERT_TRUE(load("", embedded(first)));
+    const auto rewritten = load("", embedded(second));
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->picture()->sourceSize, Texture::decode(second)->size());
+    EXPECT_FALSE(logged("i'am find"));
+}
+
+TEST_F(PackParticles, APictureCutFromASheetDrawsOnlyItsOwnFrame) {
+    ASSERT_TRUE(GLRes::loadPlist("res.list.plist", "res.list.png"));
+    const auto frame = GLRes::getFrame(std::string(kListRow.normal));
+    ASSERT_TRUE(frame);
+    ASSERT_NE(frame->area.size, frame->texture->size());
+
+    const auto system = load(kListRow.normal);
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->picture(), frame);
 }
 
 TEST_F(PackParticles, ABadDefinitionIsOnlyLogged) {

@@ -141,6 +141,58 @@ TEST_F(PagedList, APullBeyondTheEndStopsAtAFifthOfTheWindowAndGlidesBack) {
     EXPECT_EQ(offset(), kTop);
 }
 
+TEST_F(PagedList, ShowingAPageEndsTheCoastOfTheOneBefore) {
+    bind(20);
+    EXPECT_TRUE(logged("list: page 1 of 1"));
+    stroke({{300, 200}, {300, 300}});
+    EXPECT_TRUE(logged("list: touch began at (300, 200)"));
+    EXPECT_TRUE(logged("list: touch ended"));
+    step(2);
+    list->refresh();
+    wait(1);
+    EXPECT_EQ(offset(), kTop);
+}
+
+// Each of these once left the content beyond its end or off to the side, or the list deaf to the next drag.
+TEST_F(PagedList, NoTouchLeavesTheContentOutOfPlace) {
+    bind(41);
+    // A finger that lands while the content coasts beyond its end, and lifts without moving.
+    list->setContentOffset({0, -600}, false);
+    stroke({{300, 200}, {300, 240}});
+    while (offset() <= 0) step();
+    tap(300, 400);
+    wait(1);
+    EXPECT_EQ(offset(), 0);
+
+    // A drag while the content glides back follows the finger, not the glide.
+    list->setContentOffset({0, kTop}, true);
+    step(10);
+    finger().began({300, 200});
+    finger().moved({300, 250});
+    const float dragged = offset();
+    step(10);
+    EXPECT_EQ(offset(), dragged);
+    finger().cancelled();
+
+    // A swipe that is cancelled, and a lift that the hidden list does not see.
+    finger().began({320, 400});
+    finger().moved({330, 400});
+    finger().moved({380, 400});
+    ASSERT_EQ(list->contentOffset().x, 50);
+    finger().cancelled();
+    wait(1);
+    EXPECT_THAT(pagesAsked, ElementsAre(0));
+    EXPECT_EQ(list->contentOffset().x, 0);
+
+    finger().began({300, 200});
+    list->setVisible(false);
+    finger().ended({300, 200});
+    list->setVisible(true);
+    const float before = offset();
+    stroke({{300, 200}, {300, 300}});
+    EXPECT_EQ(offset(), before + 100);
+}
+
 TEST_F(PagedList, ASwipeOf70PointsTurnsThePageAndWrapsAround) {
     bind(41);
     swipe(69);

@@ -39,13 +39,26 @@ TEST_F(TextWidgets, AnOutlineFollowsItsTextAndKeepsItsOwnColour) {
     }
     EXPECT_THAT(places, ElementsAre(IsAt(7, 10), IsAt(13, 10), IsAt(10, 13), IsAt(10, 7), IsAt(10, 10)));
     EXPECT_EQ(text->size(), label("X12", 30)->size());
+
+    // Opacity is not inherited, so a fade of the label must reach each of its texts.
+    text->setOpacity(100);
+    for (const auto& child : text->children()) EXPECT_EQ(child->opacity(), 100);
+
+    // It grows about its own text, as a plain label does.
+    const auto centred = scene().add(outlinedLabel("X1", 30), {300, 400});
+    centred->setScale(2);
+    EXPECT_THAT(centred->children().back()->screenBounds().centre(), IsAt(300, 400));
 }
 
 TEST_F(TextWidgets, AShadowMatchesItsTextUntilTheLabelLeavesTheScene) {
     const auto text = scene().add(shadowLabel("甲", 30, kRed, kLowerRight), {100, 50});
     text->SetText("乙丙");
+    text->setOpacity(100);
     ASSERT_EQ(text->children().size(), 2u);
-    for (const auto& child : text->children()) EXPECT_EQ(labelOf(child).text(), "乙丙");
+    for (const auto& child : text->children()) {
+        EXPECT_EQ(labelOf(child).text(), "乙丙");
+        EXPECT_EQ(child->opacity(), 100);
+    }
     EXPECT_EQ(text->children()[0]->screenBounds().right(), 100);
     EXPECT_EQ(text->children()[1]->screenBounds().right(), 98);
     EXPECT_EQ(text->children()[1]->screenBounds().bottom(), 52);
@@ -58,6 +71,8 @@ TEST_F(TextWidgets, AShadowMatchesItsTextUntilTheLabelLeavesTheScene) {
     text->setOpacity(0);
     EXPECT_EQ(text->getText(), "");
     EXPECT_TRUE(text->children().empty());
+
+    EXPECT_EQ(GLLabelShadow::create(kRed, kWhite, "甲", 30)->size(), Size{});
 }
 
 TEST_F(TextWidgets, ANumberCountsAQuarterOfTheWayPerTick) {
@@ -92,6 +107,13 @@ TEST_F(TextWidgets, ACounterEndsOnTheLatestValueAndMaximum) {
     wait(1);
     EXPECT_EQ(number->text(), "30/120");
     EXPECT_EQ(digits->text(), "30");
+
+    // A text shown while a count runs is not counted over.
+    digits->RecoString(90);
+    step(3);
+    digits->setString("7");
+    wait(1);
+    EXPECT_EQ(digits->text(), "7");
 }
 
 TEST_F(TextWidgets, PictureDigitsStandSideBySideAndAMissingOneIsLeftOut) {

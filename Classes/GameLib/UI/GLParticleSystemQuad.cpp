@@ -7,17 +7,19 @@
 namespace vaskor {
 namespace {
 
-/// The texture cache first, then the packs, and last the image inside the definition.
+/// The texture cache first, then the packs, and last the image inside the definition. The picture's own frame
+/// is used, since a picture cut from a sheet would otherwise draw the whole sheet as each particle.
 Ref<const Frame> findPicture(const PropertyList& dictionary, const std::string& path,
                              const std::string& name) {
-    // Without a name the image belongs to this definition alone.
-    const std::string key = name.empty() ? path : path.substr(0, path.rfind('/') + 1) + name;
-    if (auto cached = textures().find(key)) {
-        log(" i'am find  ... ");
-        return Frame::whole(name, std::move(cached));
+    const std::string key = path.substr(0, path.rfind('/') + 1) + name;
+    if (!name.empty()) {
+        if (auto cached = textures().find(key)) {
+            log(" i'am find  ... ");
+            return Frame::whole(name, std::move(cached));
+        }
+        // Asked without the missing-picture report: a definition may carry its own image.
+        if (const auto packed = GLRes::findSprite(name)) return packed->frame();
     }
-    if (const auto packed = name.empty() ? nullptr : GLRes::findSprite(name)) return packed->frame();
-
     const auto embedded = ParticleDefinition::embeddedTexture(dictionary);
     textures().add(key, embedded);
     return Frame::whole(name, embedded);

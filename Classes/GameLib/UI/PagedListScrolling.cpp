@@ -115,6 +115,7 @@ bool PagedListView::inWindow(Point onScreen) const {
 }
 
 bool PagedListView::handleTouchBegan(const Touch& touch) {
+    log("list: touch began at ({}, {})", touch.location.x, touch.location.y);
     if (!touchEnabled_ || !container_ || rowItems.empty() || !shown()) return false;
     if (fingers_.size() >= kMaxFingers || !inWindow(touch.location)) return false;
     fingers_.push_back(touch.id);
@@ -155,7 +156,10 @@ bool PagedListView::lockAxis(const Touch& touch, Point moved) {
 }
 
 void PagedListView::handleTouchEnded(const Touch& touch) {
-    if (shown() && turnPage()) return;
+    if (shown()) {
+        log("list: touch ended with the content at ({}, {})", contentOffset().x, contentOffset().y);
+        if (turnPage()) return;
+    }
     releaseFinger(touch.id, true);
 }
 

@@ -95,6 +95,7 @@ void PagedListView::ShowList() {
     if (page_ < 0) page_ = std::max(pages_ - 1, 0);
     if (page_ >= pages_) page_ = 0;
     canRollPage_ = pages_ != 1;
+    log("list: page {} of {}", page_ + 1, pages_);
 
     if (rowSource_) {
         rowItems.clear();
