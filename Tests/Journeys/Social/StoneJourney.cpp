@@ -202,11 +202,16 @@ TEST_F(StoneJourney, WithoutATableOfStonesNothingIsGiven) {
 TEST_F(StoneJourney, ALateListOfSendersBuildsNothingOverTheNextScreen) {
     loginAs();
     for (const bool refused : {false, true}) {
-        answerAfterTheScreenIsReplaced("10093", [&] {
-            if (refused) server().refuseRequest("10093", "服务器忙");
-            press("社交按钮");
-            press("社交-赠送");
-        });
+        const auto refusal = [](const std::string&) {
+            return std::string(R"({"state": false, "code": 1, "msg": "服务器忙"})");
+        };
+        answerAfterTheScreenIsReplaced(
+            "10093",
+            [&] {
+                press("社交按钮");
+                press("社交-赠送");
+            },
+            refused ? refusal : std::function<std::string(const std::string&)>{});
         EXPECT_FALSE(shows("服务器忙"));
     }
 }
