@@ -102,6 +102,15 @@ TEST_F(HeroOrders, EveryOrderEqualsItsDefinitionTiesIncluded) {
     }
 }
 
+// A spoilt answer can bring the largest figures there are; their sum must not wrap round to the weakest.
+TEST_F(HeroOrders, PowerCountsHugeFiguresInFull) {
+    gameData.addHeroList(json(R"([{"id":21, "attack":1, "hp":1},
+        {"id":22, "attack":2147483647, "hp":2147483647}, {"id":23, "attack":-2147483648, "hp":-2147483648}])"));
+
+    EXPECT_THAT(ids(HeroData::getHeroListSortByPowerDesc()), ElementsAre(22, 21, 23));
+    EXPECT_THAT(ids(HeroData::getHeroListSortByPowerAsc()), ElementsAre(23, 21, 22));
+}
+
 TEST_F(HeroOrders, WorkedExample) {
     gameData.addHeroList(json(R"([
         {"id":1, "hero_name":"B", "type":"肉盾型", "uncommon":"3", "hp":50},

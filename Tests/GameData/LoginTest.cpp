@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 
 #include "BareDevice.h"
@@ -168,6 +171,21 @@ TEST_F(Login, SingleValuesComeFromTheirBlocks) {
     EXPECT_EQ(gameData.step, 0);
     EXPECT_EQ(gameData.secure_key, "key");
     EXPECT_TRUE(gameData.new_friend);
+}
+
+// A login that stops half way shows in the log how far it came: from the boss team on, most steps leave a
+// line, each with its own place in the source.
+TEST_F(Login, ItsLaterStepsLeaveATrace) {
+    const support::LogCapture captured;
+    gameData.createLoginData(R"({"state":true, "player_data":{"hero_data":[{"id":"21"}]}})");
+
+    std::vector<int> traced;
+    for (const std::string& line : captured.lines) {
+        int at = 0;
+        if (std::sscanf(line.c_str(), "GameDataLogin.cpp, %d", &at) == 1) traced.push_back(at);
+    }
+    EXPECT_GE(traced.size(), 26u);
+    EXPECT_EQ(std::ranges::adjacent_find(traced, std::greater_equal<>{}), traced.end());
 }
 
 TEST_F(LoginOverHttp, TheVeteranFillsEveryList) {

@@ -61,33 +61,54 @@ void GameData::createLoginData(JsonView answer) {
     trace();
 
     createShopData(answer["shop_data"]);
+    trace();
     createTaskList(player["task_data"]);
+    trace();
     createTurnTableList(answer["turntable_data"]);
+    trace();
     createCardUpgradeExpList(loadStaticTable("heroUpgradeExp.json"));
+    trace();
     createUncommonLevelList(loadStaticTable("uncommonUpgrade.json"));
+    trace();
     createEvolution(loadStaticTable("evolutionItem.json"));
+    trace();
     createAd(answer["ad_data"]);
+    trace();
     createNoti(answer["noti"]);
+    trace();
     new_friend = answer["new_friend"].flag();
+    trace();
     createExploreWaitTalk(loadStaticTable("waittalk.json"));
     trace();
 
     refill(MCardGroup::shareMCardGroup(), loadStaticTable("cardgroup.json"));
     cardGroupList = MCardGroup::shareMCardGroup().modelList;
+    trace();
     refill(MHandBook::shareMHandBook(), player["handbook"]);
+    trace();
     refill(VipReward::shareVipReward(), answer["vip_config"]);
+    trace();
     refill(MActivityFirstRecharge::shareMActivityFirstRecharge(), events["first_recharge"]);
+    trace();
     refill(MActivityGoLevel::shareMActivityGoLevel(), events["go_level"]);
+    trace();
     refill(MActivityContinueLanding::shareMActivityContinueLanding(), events["continue_landing"]);
+    trace();
     refill(MActivityTotalLanding::shareMActivityTotalLanding(), events["cumulative_landing"]);
+    trace();
     refill(MVip::shareMVip(), answer["sys_data"]["vip"]);
+    trace();
     refill(PvpReward::sharePvpReward(), answer["pvp_reward"]);
+    trace();
     refill(MSuit::shareMSuit(), answer["suit_data"]);
     trace();
 
     activityInvite = events["invite"].raw();
+    trace();
     MBoss::shareMBoss().createData(answer["boss_data"]);
+    trace();
     refill(MFirstContinueLoginReward::shareMFirstContinueLoginReward(), events["first_continue_landing"]);
+    trace();
     refill(ChatStone::shareChatStone(), answer["stone_data"]);
     trace();
 
