@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFullDigits = 32;
 constexpr int kShortDigits = 16;
+/// Bounds the memory for a pack of any size; smaller pieces make the digest measurably slower than md5sum.
 constexpr std::size_t kPieceSize = std::size_t{32} * 1024;
 
 }  // namespace
