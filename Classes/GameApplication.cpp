@@ -14,9 +14,13 @@
 namespace vaskor {
 namespace {
 
-/// A switch that was never set is on; any text but "1" is off.
-bool restoreSwitch(SettingsSlot slot) {
+/// A switch that was never set is on.
+void turnOnIfNeverSet(SettingsSlot slot) {
     if (GLUserData::load(slot).empty()) GLUserData::save(slot, "1");
+}
+
+/// Any text but "1" is off.
+bool isOn(SettingsSlot slot) {
     return GLUserData::load(slot) == "1";
 }
 
@@ -31,8 +35,10 @@ void GameApplication::launch() {
     launched_ = true;
     settings::open(GLSys::getTempDir());
     director().replaceScene(Routes::startUpScene());
-    GLSound::shareGLSound().musicOn = restoreSwitch(SLOT_MUSIC);
-    GLSound::shareGLSound().effectOn = restoreSwitch(SLOT_EFFECTS);
+    turnOnIfNeverSet(SLOT_MUSIC);
+    turnOnIfNeverSet(SLOT_EFFECTS);
+    GLSound::shareGLSound().musicOn = isOn(SLOT_MUSIC);
+    GLSound::shareGLSound().effectOn = isOn(SLOT_EFFECTS);
 }
 
 void GameApplication::enterBackground() const {

@@ -19,8 +19,6 @@ constexpr std::uint32_t kTrailerSize = 77;
 constexpr std::uint32_t kEntryFieldsSize = 12;
 constexpr std::uint32_t kMaxNameSize = 127;
 constexpr std::uint32_t kCopyPieceSize = 1024;
-/// The asset reader makes an array for every read; one of this size is reused by the allocator.
-constexpr std::size_t kReadPieceSize = std::size_t{32} * 1024;
 
 std::uint32_t littleEndian32(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -28,9 +26,10 @@ std::uint32_t littleEndian32(std::string_view bytes) {
     return value;
 }
 
+/// One read, and more only when the file gives fewer bytes than asked for.
 bool readFully(qm_file& file, std::span<char> buffer) {
     while (!buffer.empty()) {
-        const std::size_t count = file.read(buffer.first(std::min(buffer.size(), kReadPieceSize)));
+        const std::size_t count = file.read(buffer);
         if (count == 0) return false;
         buffer = buffer.subspan(count);
     }
@@ -123,8 +122,20 @@ const Entry* seekToEntry(s_file_info& pack, std::string_view name) {
 
 const Entry* s_file_info::find(std::string_view fileName) const {
     const std::string key = normalized(fileName);
-    const auto entry = std::ranges::lower_bound(entries, key, {}, &Entry::name);
-    return entry != entries.end() && entry->name == key ? &*entry : nullptr;
+    // Names compare as unsigned bytes; with duplicate names, the one the halving meets first is found.
+    std::ptrdiff_t low = 0;
+    std::ptrdiff_t high = std::ssize(entries) - 1;
+    while (low <= high) {
+        const std::ptrdiff_t middle = (low + high) / 2;
+        const int order = key.compare(entries[middle].name);
+        if (order == 0) return &entries[middle];
+        if (order < 0) {
+            high = middle - 1;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return nullptr;
 }
 
 std::unique_ptr<s_file_info> gl_load_res(const std::string& name) {

@@ -27,6 +27,8 @@ struct Registry {
     std::map<std::string, std::string> sheets;
     /// The names of the textures that were decoded from packs.
     std::vector<std::string> decoded;
+    /// Set by the first `loadRes`, found or not: from then on a picture found nowhere is logged.
+    bool searched = false;
 };
 
 /// Made on first use and so destroyed before the Java bridge, through which its packs are closed.
@@ -62,19 +64,27 @@ std::optional<std::string> readFromPacks(const std::string& name) {
     return std::nullopt;
 }
 
-Ref<Texture> decodeFromPacks(const std::string& name) {
+/// Whether a picture that no pack holds is logged: not for a title that may or may not be a picture.
+enum class Miss { Quiet, Logged };
+
+Ref<Texture> decodeFromPacks(const std::string& name, Miss miss) {
     const auto bytes = readFromPacks(name);
-    Ref<Texture> texture = bytes ? Texture::decode(*bytes) : nullptr;
+    if (!bytes) {
+        if (miss == Miss::Logged && registry().searched) log("getSprite : file [{}] not found", name);
+        return nullptr;
+    }
+    // A picture that cannot be decoded is not looked for in later packs.
+    Ref<Texture> texture = Texture::decode(*bytes);
     if (!texture) return nullptr;
     textures().add(name, texture);
     registry().decoded.push_back(name);
     return texture;
 }
 
-Ref<const Frame> findFrame(const std::string& name) {
+Ref<const Frame> findFrame(const std::string& name, Miss miss) {
     if (auto frame = frames().find(name)) return frame;
     Ref<Texture> texture = textures().load(name);
-    if (!texture) texture = decodeFromPacks(name);
+    if (!texture) texture = decodeFromPacks(name, miss);
     return texture ? Frame::whole(name, texture) : nullptr;
 }
 
@@ -82,18 +92,22 @@ Ref<Sprite> spriteOf(const Ref<const Frame>& frame) {
     return frame ? make<Sprite>(frame) : nullptr;
 }
 
-std::optional<std::string> readSheetFile(const std::string& name) {
-    auto bytes = readFromPacks(name);
-    if (!bytes) {
-        log("loadPlist : file [{}] not found", name);
-        assets::reportMissing(name);
+/// Tries the packs in order and logs the size known after each one.
+std::optional<std::string> readSheetPicture(const std::string& png) {
+    for (const RegisteredPack& entry : registry().packs) {
+        auto bytes = GL_GetFile(*entry.pack, png);
+        log("imgFile size = {}", bytes ? bytes->size() : 0);
+        if (bytes) return bytes;
     }
-    return bytes;
+    log("loadPlist : file [{}] not found", png);
+    assets::reportMissing(png);
+    return std::nullopt;
 }
 
 }  // namespace
 
 void GLRes::loadRes(const std::string& pack) {
+    registry().searched = true;
     if (getResFile(pack)) return;
     if (!registerPack(pack)) {
         log("find not found.");
@@ -123,8 +137,7 @@ std::optional<std::string> GLRes::getFile(const std::string& pack, const std::st
 }
 
 Ref<const Frame> GLRes::getFrame(const std::string& name) {
-    if (auto frame = findFrame(name)) return frame;
-    if (!registry().packs.empty()) log("getSprite : file [{}] not found", name);
+    if (auto frame = findFrame(name, Miss::Logged)) return frame;
     assets::reportMissing(name);
     return nullptr;
 }
@@ -138,23 +151,24 @@ Ref<Sprite> GLRes::getSpriteWithFrameName(const std::string& name) {
 }
 
 Ref<Sprite> GLRes::findSprite(const std::string& name) {
-    return spriteOf(findFrame(name));
+    return spriteOf(findFrame(name, Miss::Quiet));
 }
 
 bool GLRes::hasPicture(const std::string& name) {
-    return findFrame(name) != nullptr;
+    return findFrame(name, Miss::Quiet) != nullptr;
 }
 
 bool GLRes::loadPlist(const std::string& plist, const std::string& png) {
     if (registry().sheets.contains(plist)) return true;
-    const auto description = readSheetFile(plist);
-    const auto picture = readSheetFile(png);
-    if (!description || !picture) return false;
-    log("imgFile size = {}", picture->size());
+    const auto description = readFromPacks(plist);
+    if (!description) assets::reportMissing(plist);
+    const auto picture = readSheetPicture(png);
+    if (!picture) return false;
 
     const Ref<Texture> texture = Texture::decode(*picture);
     log("{}", texture ? "image is ok." : "image is faild.");
-    if (!texture || !frames().addSheet(plist, *description, texture)) return false;
+    // A sheet without its frames is not recorded, so that a later call may load it whole.
+    if (!texture || !description || !frames().addSheet(plist, *description, texture)) return false;
     textures().add(png, texture);
     registry().sheets.emplace(plist, png);
     log("step 7");

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFullDigits = 32;
 constexpr int kShortDigits = 16;
+/// Bounds the memory for a pack of any size; smaller pieces make the digest measurably slower than md5sum.
 constexpr std::size_t kPieceSize = std::size_t{32} * 1024;
 
 }  // namespace
@@ -54,12 +55,13 @@ std::optional<std::string> md5OfPath(const std::string& path) {
 }
 
 std::optional<std::string> MD5_file(const std::string& name, int digits) {
-    if ((digits != kFullDigits && digits != kShortDigits) || !engine::assets::isPlainName(name))
-        return std::nullopt;
+    // The names come from the server's list of packs, and must not lead out of the writable directory.
+    if (!engine::assets::isPlainName(name)) return std::nullopt;
     const std::string path = GLSys::getTempDir() + name;
     engine::log("{}", path);
     const auto digest = md5OfPath(path);
-    if (!digest) return std::nullopt;
+    if (!digest || (digits != kFullDigits && digits != kShortDigits)) return std::nullopt;
+    // The short form is the middle of the long one.
     return digest->substr((kFullDigits - digits) / 2, digits);
 }
 

@@ -41,6 +41,48 @@ TEST_F(Packs, AreReadAlikeFromTheDeviceAndFromTheAssets) {
     EXPECT_TRUE(gl_load_res(put(writable, "none.rzp", buildPack({}))));
 }
 
+TEST_F(Packs, TheIndexIsSearchedByHalvingItsRange) {
+    // Only a damaged index tells one binary search from another: the halving meets the middle "b" first.
+    const auto pack = gl_load_res(put(
+        writable, "res.rzp", support::buildPackInOrder({{"b", "1"}, {"b", "2"}, {"b", "3"}, {"c", "4"}})));
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(GL_GetFile(*pack, "B"), "2");
+    EXPECT_EQ(GL_GetFile(*pack, "c"), "4");
+    EXPECT_FALSE(GL_GetFile(*pack, "a"));
+}
+
+TEST_F(Packs, AnAssetFileIsReadInOneCallUnlessTheReaderGivesLess) {
+    const std::string bytes = buildPack({{"large", std::string(100'000, 'x')}});
+    std::size_t position = 0;
+    std::size_t mostPerCall = bytes.size();
+    std::vector<int> counts;
+    java->defineStatic({kAssetReaderClass, "fopen", "(Ljava/lang/String;)I"}, [](const auto&) { return 1; });
+    java->defineStatic({kAssetReaderClass, "ftell", "(I)I"},
+                       [&](const auto&) { return static_cast<int>(position); });
+    java->defineStatic({kAssetReaderClass, "fseek", "(III)V"}, [&](const engine::java::Arguments& in) {
+        position = (in[2].integer() == 0 ? 0 : position) + in[1].integer();
+        return engine::java::Value();
+    });
+    java->defineStatic({kAssetReaderClass, "fread", "(II)[B"}, [&](const engine::java::Arguments& in) {
+        counts.push_back(in[1].integer());
+        const std::string piece = bytes.substr(std::min(position, bytes.size()),
+                                               std::min<std::size_t>(in[1].integer(), mostPerCall));
+        position += piece.size();
+        return engine::java::Bytes{piece};
+    });
+    const auto pack = gl_load_res("res.rzp");
+    ASSERT_TRUE(pack);
+
+    counts.clear();
+    EXPECT_EQ(GL_GetFile(*pack, "large")->size(), 100'000);
+    EXPECT_THAT(counts, testing::ElementsAre(100'000));
+
+    mostPerCall = 30'000;
+    counts.clear();
+    EXPECT_EQ(GL_GetFile(*pack, "large"), std::string(100'000, 'x'));
+    EXPECT_THAT(counts, testing::ElementsAre(100'000, 70'000, 40'000, 10'000));
+}
+
 TEST_F(Packs, DamagedOnesAreRefused) {
     const std::string good = buildPack({{"name", "data"}});
     const auto patched = [&](std::size_t offset, std::size_t number) {
@@ -95,6 +137,20 @@ TEST_F(Packs, TheAssetReaderMayGiveTooMuchOrLackAMethod) {
     EXPECT_EQ(logged.lines.back(), "file not found.");
 }
 
+TEST_F(Packs, OnlyAPlainNameReachesTheAssetReader) {
+    std::vector<std::string> opened;
+    java->defineStatic({kAssetReaderClass, "fopen", "(Ljava/lang/String;)I"},
+                       [&](const engine::java::Arguments& in) {
+                           opened.push_back(in[0].text());
+                           return 0;
+                       });
+    for (const std::string& name : {std::string(".."), std::string("a\\b.rzp"), std::string("a\0b", 3),
+                                    std::string(), std::string("res.rzp")}) {
+        EXPECT_FALSE(qm_fopen(name));
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("res.rzp"));
+}
+
 TEST_F(Packs, DigestsComeInTwoLengths) {
     put(writable, "empty", "");
     put(writable, "million", std::string(1'000'000, 'a'));
@@ -102,8 +158,18 @@ TEST_F(Packs, DigestsComeInTwoLengths) {
     EXPECT_EQ(MD5_file("empty", 32), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(MD5_file("empty", 16), "8f00b204e9800998");
     EXPECT_EQ(MD5_file("million", 32), "7707d6ae4e027c70eea2a935c2296f21");
-    EXPECT_FALSE(MD5_file("empty", 20));
     EXPECT_FALSE(MD5_file("absent", 32));
+
+    logged.lines.clear();
+    EXPECT_FALSE(MD5_file("empty", 20));
+    EXPECT_THAT(logged.lines, testing::ElementsAre(writable.path().string() + "/empty"));
+}
+
+TEST_F(Packs, ADigestIsTakenOnlyInsideTheWritableDirectory) {
+    put(packaged, "res.rzp", "outside");
+    const std::string upward = "../" + packaged.path().filename().string() + "/res.rzp";
+    ASSERT_TRUE(engine::readFile(writable.path() / upward));
+    EXPECT_FALSE(MD5_file(upward, 32));
 }
 
 }  // namespace

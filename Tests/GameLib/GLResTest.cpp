@@ -12,8 +12,12 @@ namespace {
 using support::buildPack;
 using support::buildPng;
 using support::buildSheet;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Registry : public BareDevice {
 protected:
@@ -55,6 +59,13 @@ TEST_F(Registry, ExtensionPacksAddFilesUpToTheFirstGap) {
     EXPECT_EQ(GLRes::getFile("res.card.1.rzp", "one"), "1");
     EXPECT_THAT(logged.lines, IsEmpty()) << "a registered pack is not looked for again";
     EXPECT_FALSE(GLRes::getFile("res.card.rzp", "three"));
+
+    registerPack("res.icon.0.rzp", {{"icon", "0"}});
+    logged.lines.clear();
+    registerPack("res.icon.rzp", {});
+    EXPECT_THAT(logged.lines, Not(Contains(AllOf(HasSubstr("Load: "), HasSubstr("res.icon.0.rzp")))))
+        << "nor is an extension pack";
+    EXPECT_EQ(GLRes::getFile("res.icon.rzp", "icon"), "0");
 }
 
 TEST_F(Registry, ASheetComesBeforeALooseFileAndThatBeforeAPack) {
@@ -88,6 +99,46 @@ TEST_F(Registry, AnIncompleteSheetIsNotRecorded) {
     EXPECT_FALSE(GLRes::loadPlist("s.plist", "broken.png"));
     EXPECT_TRUE(GLRes::loadPlist("s.plist", "s.png"));
     EXPECT_EQ(sideOf("图.png"), 1);
+}
+
+TEST_F(Registry, TheLogSaysWhereAPictureWasLookedFor) {
+    const auto linesAbout = [&](const std::string& picture) {
+        std::vector<std::string> lines;
+        for (const std::string& line : std::exchange(logged.lines, {}))
+            if (line.find(picture) != std::string::npos || line.starts_with("imgFile")) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_FALSE(GLRes::getSprite("early.png"));
+    EXPECT_THAT(linesAbout("early.png"), ElementsAre("missing asset: early.png")) << "no pack was asked for";
+
+    GLRes::loadRes("absent.rzp");
+    EXPECT_FALSE(GLRes::getSprite("x.png"));
+    EXPECT_THAT(linesAbout("x.png"),
+                ElementsAre("getSprite : file [x.png] not found", "missing asset: x.png"));
+    EXPECT_FALSE(GLRes::findSprite("提示"));
+    EXPECT_THAT(linesAbout("提示"), IsEmpty());
+
+    registerPack("a.rzp", {{"bad.png", "?"}, {"s.plist", buildSheet("图.png", 1)}});
+    registerPack("b.rzp", {{"s.png", buildPng(8)}});
+    EXPECT_FALSE(GLRes::getSprite("bad.png"));
+    EXPECT_THAT(linesAbout("bad.png"), ElementsAre("missing asset: bad.png"))
+        << "it is there, but no picture";
+    EXPECT_TRUE(GLRes::loadPlist("s.plist", "s.png"));
+    EXPECT_THAT(linesAbout("s.png"),
+                ElementsAre("imgFile size = 0", fmt::format("imgFile size = {}", buildPng(8).size())));
+}
+
+TEST_F(Registry, ReleasingASheetLeavesTheFramesThatAnotherSupplies) {
+    registerPack("res.rzp", {{"a.plist", buildSheet("图.png", 1)},
+                             {"a.png", buildPng(8)},
+                             {"b.plist", buildSheet("图.png", 2)},
+                             {"b.png", buildPng(8)}});
+    ASSERT_TRUE(GLRes::loadPlist("a.plist", "a.png"));
+    ASSERT_TRUE(GLRes::loadPlist("b.plist", "b.png"));
+    GLRes::unloadPlist("res.rzp", "b.plist", "b.png");
+    EXPECT_EQ(sideOf("图.png"), 1);
+    GLRes::unloadPlist("res.rzp", "a.plist", "a.png");
+    EXPECT_EQ(sideOf("图.png"), 0);
 }
 
 TEST_F(Registry, ANameWithADirectoryNeverReachesTheFileSystem) {

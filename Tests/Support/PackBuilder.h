@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace support {
 
@@ -26,7 +28,9 @@ inline std::string packHeader(const std::string& filler = "") {
            littleEndian(32) + std::string(32, 'c');
 }
 
-inline std::string buildPack(const PackFiles& files, const std::string& filler = "") {
+/// The files in the index in the order given, which need not be sorted.
+inline std::string buildPackInOrder(const std::vector<std::pair<std::string, std::string>>& files,
+                                    const std::string& filler = "") {
     std::string index;
     std::string data;
     for (const auto& [name, bytes] : files) {
@@ -35,6 +39,10 @@ inline std::string buildPack(const PackFiles& files, const std::string& filler =
     }
     return packHeader(filler) + littleEndian(index.size()) + littleEndian(files.size()) + index +
            std::string(77, 't') + data;
+}
+
+inline std::string buildPack(const PackFiles& files, const std::string& filler = "") {
+    return buildPackInOrder({files.begin(), files.end()}, filler);
 }
 
 /// A black PNG picture; tests tell pictures apart by their size.
