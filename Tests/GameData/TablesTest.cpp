@@ -1,5 +1,8 @@
+#include <climits>
+
 #include "CatalogueTables.h"
 #include "GateTables.h"
+#include "LogCapture.h"
 #include "RewardTables.h"
 #include "StoreTest.h"
 
@@ -19,6 +22,8 @@ TEST_F(Tables, TheVipLevelIsTheLastRowReached) {
         {{0, 500, 100}, 200, 2, 0},
         {{0, 1, 2, 3, 4, 5, 6, 70, 80}, 6, 6, 64},
         {{0, 1, 2, 3, 4, 5, 6, 70, 80}, 70, 7, 0},
+        // Far below the next threshold: the most that an int holds, not a wrapped negative.
+        {{0, 100}, INT_MIN, 0, INT_MAX},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.recharged);
@@ -58,8 +63,21 @@ TEST_F(Tables, AGroupIsCompleteWhenEveryNamedPlaceHasAHero) {
     gameData.addHeroList(
         json(R"([{"id":21, "short_name":"B"}, {"id":22, "short_name":"A"}, {"id":23, "short_name":"A"}])"));
 
-    EXPECT_THAT(ids(MCardGroup::shareMCardGroup().getGroupArr(gameData.heroList)), ElementsAre(1, 4));
+    std::vector<std::string> lines;
+    {
+        const support::LogCapture log;
+        EXPECT_THAT(ids(MCardGroup::shareMCardGroup().getGroupArr(gameData.heroList)), ElementsAre(1, 4));
+        lines = log.lines;
+    }
     EXPECT_THAT(ids(MCardGroup::shareMCardGroup().getGroupArr({})), ElementsAre(4));
+
+    // The log shows the whole table of places, group by group, and then the complete groups.
+    ASSERT_EQ(lines.size(), 4 * 9 + 4);
+    EXPECT_THAT((std::array{lines[0], lines[1], lines[8], lines[9], lines[10], lines[35]}),
+                ElementsAre("tabel[0][0]=1", "tabel[0][1]=-1", "tabel[0][8]=1", "tabel[1][0]=1",
+                            "tabel[1][1]=0", "tabel[3][8]=-1"));
+    EXPECT_THAT(std::vector(lines.begin() + 36, lines.end()),
+                ElementsAre("number----  0", "number----id  1  ", "number----  3", "number----id  4  "));
 }
 
 TEST_F(Tables, ASuitIsFoundByOneItemOrByAllFourInOrder) {
@@ -81,6 +99,17 @@ TEST_F(Tables, TheArenaTitleIsTheLastOneReachedInServerOrder) {
 
     EXPECT_EQ(gameData.sysData.pvpTitleFor(60)->name, "A");
     EXPECT_FALSE(gameData.sysData.pvpTitleFor(9));
+}
+
+TEST_F(Tables, AStonesPictureIsThatOfTheFirstStoneOfItsKind) {
+    ChatStone& stones = ChatStone::shareChatStone();
+    stones.createData(json(R"([{"id":"2", "filesign":"wind"}, {"id":3}])"));
+    stones.createData(json(R"([{"id":2, "filesign":"fire"}])"));
+
+    EXPECT_THAT(ids(stones.getArray()), ElementsAre(2, 3, 2));
+    EXPECT_EQ(stones.getStoneFilesign(2), "wind.png");
+    EXPECT_EQ(stones.getStoneFilesign(3), ".png");
+    EXPECT_EQ(stones.getStoneFilesign(4), "");
 }
 
 TEST_F(Tables, GateListsAreReplaced) {

@@ -26,18 +26,23 @@ std::vector<int> placeStates(const _MCardGroup& group, const Records<HeroData>& 
 }  // namespace
 
 Records<_MCardGroup> MCardGroup::getGroupArr(const Records<HeroData>& heroes) const {
-    Records<_MCardGroup> complete;
-    for (std::size_t index = 0; index < gameData.cardGroupList.size(); ++index) {
-        const auto& group = gameData.cardGroupList[index];
-        const std::vector<int> states = placeStates(*group, heroes);
-        for (std::size_t place = 0; place < states.size(); ++place) {
-            engine::log("tabel[{}][{}]={}", index, place, states[place]);
-        }
-        if (std::ranges::count(states, kPlaceEmpty) > 0) continue;
+    const Records<_MCardGroup>& groups = gameData.cardGroupList;
+    std::vector<std::vector<int>> table;
+    table.reserve(groups.size());
+    for (const auto& group : groups) table.push_back(placeStates(*group, heroes));
 
+    // The whole table first, then the groups that it completes.
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        for (std::size_t place = 0; place < table[index].size(); ++place) {
+            engine::log("tabel[{}][{}]={}", index, place, table[index][place]);
+        }
+    }
+    Records<_MCardGroup> complete;
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        if (std::ranges::count(table[index], kPlaceEmpty) > 0) continue;
         engine::log("number----  {}", index);
-        engine::log("number----id  {}  {}", group->id, group->group_name);
-        complete.push_back(group);
+        engine::log("number----id  {}  {}", groups[index]->id, groups[index]->group_name);
+        complete.push_back(groups[index]);
     }
     return complete;
 }
