@@ -112,6 +112,49 @@ TEST_F(Tables, AStonesPictureIsThatOfTheFirstStoneOfItsKind) {
     EXPECT_EQ(stones.getStoneFilesign(4), "");
 }
 
+TEST_F(Tables, SettingsTakeTheirFlagAndPricesAsTheServerWritesThem) {
+    const struct {
+        const char* settings;
+        bool showWeb;
+    } cases[] = {
+        {R"({"show_web":1, "ingot_one_card":"120"})", true},
+        {R"({"show_web":"yes", "ingot_one_card":120})", true},
+        {R"({"show_web":true, "ingot_one_card":120.0})", true},
+        {R"({"show_web":0, "ingot_one_card":" 120"})", false},
+        {R"({"show_web":"", "ingot_one_card":"120"})", false},
+        {R"({"ingot_one_card":120})", false},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.settings);
+        gameData.sysData.show_web = !expected.showWeb;
+        gameData.CreateSysData(json(expected.settings));
+        EXPECT_EQ(gameData.sysData.show_web, expected.showWeb);
+        EXPECT_EQ(gameData.sysData.ingot_one_card, 120);
+    }
+}
+
+TEST_F(Tables, AGoodIsFoundByItsFirstRow) {
+    EXPECT_FALSE(GameData::FindShopdata(GOOD_PHY_REFILL));
+
+    gameData.createShopData(json(R"([{"id":"1", "good_id":"4"}, {"id":"2", "good_id":"2", "ingot":"30"},
+                                     {"id":"3", "good_id":"2", "ingot":"50"}])"));
+    EXPECT_EQ(GameData::FindShopdata(GOOD_PHY_REFILL)->ingot, 30);
+    EXPECT_FALSE(GameData::FindShopdata(GOOD_COIN_REFILL));
+}
+
+TEST_F(Tables, StaticRowsKeepTheirDecimalsAndTheirHandbookOrder) {
+    gameData.createUncommonLevelList(
+        json(R"([{"uncommon":"3", "growth_rate":"1.25", "growth_rate_high":"2"}, {"growth_rate":1.5}])"));
+    gameData.createBaseHero(json(R"([{"id":7, "sort":0}, {"id":8, "sort":"2"}])"));
+    gameData.createSkillList(json("[]"));
+
+    EXPECT_THAT(column(gameData.uncommonLevelList, &UncommonLevelData::growth_rate),
+                ElementsAre(1.25f, 1.5f));
+    EXPECT_EQ(gameData.uncommonLevelList[0]->growth_rate_high, 2.0f);
+    EXPECT_THAT(column(gameData.baseHeroList, &BaseHeroData::sort), ElementsAre(0, 2));
+    EXPECT_THAT(gameData.skillList, IsEmpty());
+}
+
 TEST_F(Tables, GateListsAreReplaced) {
     DimenGateCreate creatable;
     DimenGateData open;

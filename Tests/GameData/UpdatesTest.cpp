@@ -62,6 +62,23 @@ TEST_F(Updates, ARemovedHeroFreesWhatItWoreAndLeavesTheBossTeam) {
     EXPECT_THAT(ids(gameData.equipList), ElementsAre(31, 41, 0));
 }
 
+TEST_F(Updates, EquipmentQuotesTheFirstCatalogueRowAndLeavesOneRecordPerId) {
+    gameData.equipUpgradeJson =
+        json(R"([{"id":"5", "intro":"sword", "getway":"shop"}, {"id":5, "intro":"later", "getway":"no"}])");
+    gameData.addEquip(json(R"([{"id":31, "equip_id":5}, {"id":31, "equip_id":6}, {"id":32, "equip_id":5}])"));
+
+    const auto strengthened = gameData.getEquipItem(json(R"({"id":31, "equip_id":"5", "attack":"12"})"));
+    EXPECT_THAT((std::array{strengthened->intro, strengthened->getway}), ElementsAre("sword", "shop"));
+    EXPECT_EQ(strengthened->attack, 12);
+    EXPECT_THAT(column(gameData.equipList, &EquipData::intro), ElementsAre("sword", "", "sword"));
+    EXPECT_THAT(column(gameData.equipList, &EquipData::getway), ElementsAre("shop", "", "shop"));
+
+    gameData.delEquip(json(R"([{"id":31}])"));
+    EXPECT_THAT(column(gameData.equipList, &EquipData::equip_id), ElementsAre(6, 5));
+    gameData.delEquip(json(R"([{"id":31}, {"id":31}])"));
+    EXPECT_THAT(ids(gameData.equipList), ElementsAre(32));
+}
+
 TEST_F(Updates, SlotsReachTheFieldsOfTheirKind) {
     HeroData hero;
     for (const EquipSlot slot : kEquipSlots)
