@@ -1,5 +1,6 @@
 // The way of an answer from the wire to its screen, and the resend rule on top of it.
 #include "ClientTest.h"
+#include "GameKit.h"
 #include "LogCapture.h"
 #include "Payload.h"
 #include "Resender.h"
@@ -152,6 +153,21 @@ TEST(LoggedAnswer, HasItsSecretsMaskedAtAnyDepth) {
         GLJson::parseJson(R"({"player_data":{"coin":5,"pwd":123456},"users":[{"user_pwd":"s3cret"}]})");
     EXPECT_EQ(Payload::forLog(answer),
               R"({"player_data":{"coin":5,"pwd":"***"},"users":[{"user_pwd":"***"}]})");
+}
+
+TEST_F(Client, ARequestIsLoggedAsItsTextAndOnlyTheEntrySaysWhereItGoes) {
+    support::LogCapture captured;
+    client().pvpList(reply());
+    client().kp27_net(GLJson::parseJson(R"({"os":"ad","session_id":"t0ken"})"), reply());
+    client().game_in("ann", "", reply());
+    // This screen has no packs, so the spinner's pictures are missing.
+    std::erase_if(captured.lines, [](const std::string& line) { return line.starts_with("missing asset"); });
+    EXPECT_THAT(captured.lines,
+                testing::ElementsAre(R"({"cmd":"10024","player_id":42,"secure_key":"***","server_id":2})",
+                                     R"({"os":"ad","session_id":"***"})",
+                                     testing::AllOf(testing::StartsWith(GameKit::server_url + ", {"),
+                                                    HasSubstr(R"("pwd":"***","server_id":2})"))));
+    deliver();
 }
 
 TEST_F(Client, SecretsStayOutOfTheLog) {
