@@ -148,6 +148,12 @@ TEST_F(Client, ANewerTipReplacesTheOlderOne) {
     EXPECT_TRUE(screen->children().empty());
 }
 
+TEST(ScrambledPayload, IsBase64WithAVAtThreeAndThenAKAtSeven) {
+    EXPECT_EQ(Payload::scramble("{\"cmd\":\"10024\"}\n"), "eyJVjbWkQiOiIxMDAyNCJ9Cg==");
+    // No command is this short; a text without room for the second character gets it at the end.
+    EXPECT_EQ(Payload::scramble("{}\n"), "e30VKk");
+}
+
 TEST(LoggedAnswer, HasItsSecretsMaskedAtAnyDepth) {
     const auto answer =
         GLJson::parseJson(R"({"player_data":{"coin":5,"pwd":123456},"users":[{"user_pwd":"s3cret"}]})");
