@@ -137,6 +137,23 @@ TEST_F(Client, ABackgroundAnswerLeavesAnotherRequestsWaitLayer) {
     EXPECT_EQ(screen->childByTag(DIALOG_REQUEST_WAIT), waitLayer);
 }
 
+TEST_F(Client, ARequestWhoseScreenIsAlreadyGoneIsSentAndAnsweredToNobody) {
+    Reply gone;
+    {
+        const auto closedScreen = make<Layer>();
+        gone = {closedScreen, [this](const Answer& answer) { answers.push_back(answer); }};
+    }
+    for (const char* body : {"", R"({"state":false,"code":9000,"msg":"请重新登录"})"}) {
+        server.answerWith(body);
+        client().pvpList(gone);
+        client().kp27_net(Json::Value(Json::objectValue), gone);
+        deliver();
+    }
+    EXPECT_EQ(server.requestCount(), 4);
+    EXPECT_TRUE(answers.empty());
+    game.wait(1.1);
+}
+
 TEST_F(Client, ANewerTipReplacesTheOlderOne) {
     server.answerWith("", 502);
     client().pvpList(reply());
