@@ -1,5 +1,6 @@
 // The way of an answer from the wire to its screen, and the resend rule on top of it.
 #include "ClientTest.h"
+#include "GameKit.h"
 #include "LogCapture.h"
 #include "Payload.h"
 #include "Resender.h"
@@ -136,6 +137,23 @@ TEST_F(Client, ABackgroundAnswerLeavesAnotherRequestsWaitLayer) {
     EXPECT_EQ(screen->childByTag(DIALOG_REQUEST_WAIT), waitLayer);
 }
 
+TEST_F(Client, ARequestWhoseScreenIsAlreadyGoneIsSentAndAnsweredToNobody) {
+    Reply gone;
+    {
+        const auto closedScreen = make<Layer>();
+        gone = {closedScreen, [this](const Answer& answer) { answers.push_back(answer); }};
+    }
+    for (const char* body : {"", R"({"state":false,"code":9000,"msg":"请重新登录"})"}) {
+        server.answerWith(body);
+        client().pvpList(gone);
+        client().kp27_net(Json::Value(Json::objectValue), gone);
+        deliver();
+    }
+    EXPECT_EQ(server.requestCount(), 4);
+    EXPECT_TRUE(answers.empty());
+    game.wait(1.1);
+}
+
 TEST_F(Client, ANewerTipReplacesTheOlderOne) {
     server.answerWith("", 502);
     client().pvpList(reply());
@@ -147,11 +165,32 @@ TEST_F(Client, ANewerTipReplacesTheOlderOne) {
     EXPECT_TRUE(screen->children().empty());
 }
 
+TEST(ScrambledPayload, IsBase64WithAVAtThreeAndThenAKAtSeven) {
+    EXPECT_EQ(Payload::scramble("{\"cmd\":\"10024\"}\n"), "eyJVjbWkQiOiIxMDAyNCJ9Cg==");
+    // No command is this short; a text without room for the second character gets it at the end.
+    EXPECT_EQ(Payload::scramble("{}\n"), "e30VKk");
+}
+
 TEST(LoggedAnswer, HasItsSecretsMaskedAtAnyDepth) {
     const auto answer =
         GLJson::parseJson(R"({"player_data":{"coin":5,"pwd":123456},"users":[{"user_pwd":"s3cret"}]})");
     EXPECT_EQ(Payload::forLog(answer),
               R"({"player_data":{"coin":5,"pwd":"***"},"users":[{"user_pwd":"***"}]})");
+}
+
+TEST_F(Client, ARequestIsLoggedAsItsTextAndOnlyTheEntrySaysWhereItGoes) {
+    support::LogCapture captured;
+    client().pvpList(reply());
+    client().kp27_net(GLJson::parseJson(R"({"os":"ad","session_id":"t0ken"})"), reply());
+    client().game_in("ann", "", reply());
+    // This screen has no packs, so the spinner's pictures are missing.
+    std::erase_if(captured.lines, [](const std::string& line) { return line.starts_with("missing asset"); });
+    EXPECT_THAT(captured.lines,
+                testing::ElementsAre(R"({"cmd":"10024","player_id":42,"secure_key":"***","server_id":2})",
+                                     R"({"os":"ad","session_id":"***"})",
+                                     testing::AllOf(testing::StartsWith(GameKit::server_url + ", {"),
+                                                    HasSubstr(R"("pwd":"***","server_id":2})"))));
+    deliver();
 }
 
 TEST_F(Client, SecretsStayOutOfTheLog) {

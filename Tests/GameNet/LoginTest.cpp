@@ -38,7 +38,7 @@ TEST_F(Login, FillsTheStoreAndLeavesNoSecretInTheLog) {
     EXPECT_EQ(gameData.playerData.level, 40);
     EXPECT_TRUE(ask(&DataRobot::comeback).ok());
 
-    EXPECT_TRUE(logged("game_in.php"));
+    EXPECT_TRUE(logged(GameKit::server_url + ", {\"account\""));
     for (const std::string& secret : {account, password, gameData.secure_key, std::string("t0ken")}) {
         EXPECT_FALSE(logged(secret)) << secret;
     }

@@ -63,6 +63,7 @@ void DataRobot::command(const char* cmd, Fields fields, const Reply& reply, Wait
 void DataRobot::sendData(Json::Value command, const Reply& reply, Wait wait) {
     command["server_id"] = GameKit::selected_server_id;
     command["secure_key"] = gameData.secure_key;
+    log("{}", Payload::forLog(command));
     // Commands share one wait layer, which the first of their answers removes.
     if (const auto target = reply.target(); target && wait != Wait::None) {
         target->removeChildByTag(DIALOG_REQUEST_WAIT);
@@ -72,7 +73,6 @@ void DataRobot::sendData(Json::Value command, const Reply& reply, Wait wait) {
 
 void DataRobot::httpPost(const std::string& address, const Json::Value& request, Encoding encoding,
                          const Reply& reply, Wait wait) {
-    log("{}, {}", address, Payload::forLog(request));
     const std::string text = Payload::compact(request);
     const dataRobotStruct record{reply.target(), reply, wait};
     http::send({.url = address,

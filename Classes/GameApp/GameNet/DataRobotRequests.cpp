@@ -26,6 +26,11 @@ Json::Value withOrigin(Json::Value request) {
     return request;
 }
 
+// The log line of an account request: where it goes, and what it says without its secrets.
+void logWithAddress(const std::string& address, const Json::Value& request) {
+    log("{}, {}", address, Payload::forLog(request));
+}
+
 // An empty board gives null, not an empty array.
 Json::Value battleArray(const DataRobot::Board& board, int allyHeroId) {
     Json::Value places;
@@ -60,12 +65,15 @@ std::string idList(const std::vector<int>& ids) {
 // Accounts
 
 void DataRobot::kp27_net(const Json::Value& login, const Reply& reply) {
+    log("{}", Payload::forLog(login));
     httpPost(GLSys::getAccountUrl() + PAGE_PLATFORM_LOGIN, login, Encoding::Plain, reply, Wait::Silent);
 }
 
 void DataRobot::user_login(const std::string& account, const std::string& pwd, const Reply& reply) {
     const auto request = withOrigin(object({{"account", account}, {"pwd", pwd}}));
-    httpPost(GLSys::getAccountUrl() + PAGE_ACCOUNT_LOGIN, request, Encoding::Scrambled, reply, Wait::None);
+    const std::string address = GLSys::getAccountUrl() + PAGE_ACCOUNT_LOGIN;
+    logWithAddress(address, request);
+    httpPost(address, request, Encoding::Scrambled, reply, Wait::None);
 }
 
 void DataRobot::user_reg(const std::string& imei, const std::string& account, const std::string& pwd,
@@ -76,18 +84,22 @@ void DataRobot::user_reg(const std::string& imei, const std::string& account, co
         keepRegistration(answer);
         reply(answer);
     };
-    httpPost(GLSys::getAccountUrl() + PAGE_REGISTER, request, Encoding::Plain, {reply.target(), finish},
-             Wait::Silent);
+    const std::string address = GLSys::getAccountUrl() + PAGE_REGISTER;
+    logWithAddress(address, request);
+    httpPost(address, request, Encoding::Plain, {reply.target(), finish}, Wait::Silent);
 }
 
 void DataRobot::oneKeyReg(const std::string& imei, const Reply& reply) {
     const auto request = withOrigin(object({{"imei", imei}, {"os", kOs}}));
-    httpPost(GLSys::getAccountUrl() + PAGE_ONE_KEY_REGISTER, request, Encoding::Plain, reply, Wait::Spinner);
+    const std::string address = GLSys::getAccountUrl() + PAGE_ONE_KEY_REGISTER;
+    logWithAddress(address, request);
+    httpPost(address, request, Encoding::Plain, reply, Wait::Spinner);
 }
 
 void DataRobot::game_in(const std::string& account, const std::string& pwd, const Reply& reply) {
     const auto request = withOrigin(object(
         {{"account", account}, {"pwd", pwd}, {"server_id", GameKit::selected_server_id}, {"os", kOs}}));
+    logWithAddress(GameKit::server_url, request);
     httpPost(GameKit::server_url + PAGE_ENTER, request, Encoding::Plain, reply, Wait::Spinner);
 }
 

@@ -69,7 +69,8 @@ TEST_F(LoginJourney, TheDefaultServer) {
         if (each.chosen) continue;
         press("进入游戏按钮");
         expect("请选择服务器", 0);
-        EXPECT_FALSE(logged("game_in.php"));
+        // The entry's log line, the only one with the password's place and the server id.
+        EXPECT_FALSE(logged(R"("pwd":"***","server_id")"));
     }
 }
 
