@@ -49,7 +49,7 @@ void showInTurn(const Ref<Sprite>& bonus, const Ref<Sprite>& type) {
     const Action hold = act::delay(kHoldSeconds);
     const Action fadeOut = act::fadeOut(kFadeSeconds);
     const Action fadeIn = act::fadeIn(kFadeSeconds);
-    bonus->run(act::forever(act::sequence({fadeOut, hold, fadeIn, hold})));
+    if (bonus) bonus->run(act::forever(act::sequence({fadeOut, hold, fadeIn, hold})));
     if (type) type->run(act::forever(act::sequence({hold, fadeOut, hold, fadeIn})));
 }
 
@@ -61,12 +61,13 @@ Ref<Sprite> GameKit::attributeSprite(std::string_view type) {
 }
 
 Ref<Sprite> GameKit::getCardLeftDown(std::string_view /*rarity*/, std::string_view type, int bonus) {
+    // Without its picture the badge is still there, empty, to carry the type and the bonus.
     auto badge = make<Sprite>(GLRes::getFrame("uncommon.png"));
     const TypePictures* pictures = picturesOf(type);
     const auto typePicture = pictures ? addInCorner(*badge, pictures->cardBadge, 0) : nullptr;
     const auto bonusPicture =
         bonus > 0 ? addInCorner(*badge, fmt::format("加{}红.png", bonus), kBonusZ) : nullptr;
-    if (bonusPicture) showInTurn(bonusPicture, typePicture);
+    if (bonus > 0) showInTurn(bonusPicture, typePicture);
     return badge;
 }
 

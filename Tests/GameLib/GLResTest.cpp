@@ -195,5 +195,14 @@ TEST_F(Registry, TheCardBadgeShowsTypeAndBonusInTurn) {
     EXPECT_THAT(assets::missing(), IsEmpty());
 }
 
+TEST_F(Registry, ACardBadgeWithoutSomeOfItsPicturesStillTakesTurns) {
+    registerPack("res.rzp", {{"属性-加强.png", buildPng(4)}});
+    const auto badge = GameKit::getCardLeftDown("3", "强化型", 4);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_EQ(badge->children().size(), 1);
+    EXPECT_TRUE(badge->children().at(0)->hasActions());
+    EXPECT_THAT(assets::missing(), ElementsAre("uncommon.png", "加4红.png"));
+}
+
 }  // namespace
 }  // namespace vaskor

@@ -113,6 +113,10 @@ TEST_F(RowTest, PlainRowsCallTheirOwnerWithThemselves) {
 }
 
 TEST_F(RowTest, APressLightsTheWholeRowUnlessItOnlyShows) {
+    // A rarity beyond the highest, as a spoilt answer may bring, gets the most stars there are: a huge one
+    // would stall the game while it made them.
+    show(GCHeroListItem::create("近战型", "99", "金", recorder()));
+    EXPECT_EQ(placesOf("星星.png").size(), 7u);
     show(GCHeroListItem::create("近战型", "7", "金", recorder()));
     EXPECT_EQ(placesOf("星星.png").back(), Point(510, 75));
     director().touches().began(kOnRow);

@@ -70,8 +70,11 @@ void bagView::onEnter() {
 
 void bagView::MenuItemSel(Node& sender) {
     GameKit::playClickSound();
-    if (sender.tag() < 0 || sender.tag() >= std::ssize(kEntries)) return GetOut();
-    replaceWith(kEntries[sender.tag()].open());
+    const auto next =
+        sender.tag() >= 0 && sender.tag() < std::ssize(kEntries) ? kEntries[sender.tag()].open() : nullptr;
+    // The bag goes even when the screen could not be built; the bottom bar still leads on.
+    if (!next) return GetOut();
+    replaceWith(next);
 }
 
 void bagView::sortScrollViewMenu(const Handler& handler) {
