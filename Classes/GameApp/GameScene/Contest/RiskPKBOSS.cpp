@@ -158,6 +158,7 @@ void RiskPKBOSS::ShowBossMenu(const Answer& answer) {
     const JsonView boss = answer["boss_data"];
     panelNode->add(picture("打大佬-信息框.png"), kInfoFrameAt);
     panelNode->add(picture("大佬血条底.png"), kHealthAt);
+    // The bar clamps the share, and takes one that is no number (no health of no maximum) as 0.
     const double health = boss["hp"].decimal() / boss["max_hp"].decimal() * 100;
     panelNode->add(progressBar("大佬血条.png", static_cast<float>(health)), kHealthAt);
     const auto damage =
@@ -246,7 +247,7 @@ void RiskPKBOSS::toReaFight() {
 }
 
 void RiskPKBOSS::toReaFightFin(const Answer& answer) {
-    // A revive answered after the screen has gone starts no fight that nobody could see.
+    // A revive answered after the screen has gone starts no fight, which no screen could show.
     if (!running()) return;
     if (answer.ok()) return ToFight();
     if (answer.code() == REPLY_CODE_NO_INGOTS) askToRecharge();
