@@ -56,6 +56,11 @@ TEST_F(SynthesisJourney, FourFragmentsBecomeTheChosenOne) {
     pressAndSettle(Target("确定").exactly());
     EXPECT_EQ(filled(), 0u);
     EXPECT_FALSE(shows("确认合成按钮"));
+    snap("synthesis-after");
+    tap(kSlots[0]);
+    settle();
+    goBack();
+    expect("确认合成按钮");
 
     ASSERT_EQ(gameData.chipList.size(), 1u);
     ASSERT_EQ(account().fragments.size(), 1u);
