@@ -1,9 +1,10 @@
-// The activity's getters, the web view and the cut of texts.
+// The activity's getters, the web view, the cut of texts and the texts of countdowns.
 #include "GLSys.h"
 
 #include "BareDevice.h"
 #include "Common.h"
 #include "QMWebView.h"
+#include "TimeText.h"
 
 namespace vaskor {
 namespace {
@@ -117,6 +118,19 @@ TEST(TextCut, APrefixEndsBetweenTwoCharactersWithinItsBytes) {
     };
     for (const auto& [text, maxBytes, kept] : cases)
         EXPECT_EQ(GLSys::utf8Prefix(text, maxBytes), kept) << text;
+}
+
+TEST(TimeText, ShowsHoursMinutesAndSecondsAndATimeThatHasRunOutAsZero) {
+    const std::tuple<std::int64_t, std::string, std::string> cases[] = {
+        {125, "00:02:05", "02:05"},
+        {3725, "01:02:05", "02:05"},
+        {0, "00:00:00", "00:00"},
+        {-5, "00:00:00", "00:00"},
+    };
+    for (const auto& [seconds, hours, minutes] : cases) {
+        EXPECT_EQ(hoursText(seconds), hours) << seconds;
+        EXPECT_EQ(minutesText(seconds), minutes) << seconds;
+    }
 }
 
 }  // namespace

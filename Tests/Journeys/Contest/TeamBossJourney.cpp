@@ -1,6 +1,7 @@
 // The team-boss screens, to which no button leads.
 #include "BossListView.h"
 #include "CatalogueTables.h"
+#include "GLLabelShadow.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
@@ -20,6 +21,10 @@ protected:
         MainFrameScene::setContentVIew(BossListView::create());
         wait(1);
         snap("team-boss-list");
+        // A row takes taps only within the list's touch area, which begins two points right of its window.
+        tap(53, expect("战场内容框").middle.y);
+        wait(0.5);
+        ASSERT_TRUE(shows("boss列表title"));
         press(Target("_icon.png").within({54, 300, 538, 200}));
         expect("逃走时间");
         EXPECT_EQ(count("逃走时间"), 1u);
@@ -53,6 +58,10 @@ TEST_F(TeamBossJourney, AGroupMarksTheStrongestOfEachNameUntilTheTeamChanges) {
     wait(1);
     snap("team-boss-records");
     EXPECT_THAT(views(), ElementsAre(VIEW_TEAM_BOSS_RECORDS));
+    // The first row lies lowest, so the twentieth hero is the one at the top.
+    const std::string& topName = gameData.heroList.at(19)->hero_name;
+    const auto name = expect(Target(topName).exactly()).node.lock();
+    EXPECT_EQ(dynamic_cast<GLLabelShadow*>(name->parent()), nullptr) << "a plain name, unshadowed";
     press("返回按钮");
     EXPECT_EQ(count("闪框"), 2u);
 
@@ -105,7 +114,8 @@ TEST_F(TeamBossJourney, TheChoiceKeepsToTheWarWillAndLeavesOutMaterialCards) {
 
     tap(100, 645);
     wait(1);
-    EXPECT_FALSE(shows("已选择英雄"));
+    snap("team-boss-detail");
+    EXPECT_TRUE(_MainFrameView.childByTag(VIEW_TEAM_BOSS_HEROES)->visible()) << "it stays under the detail";
     press("返回");
     expect("2/9");
     EXPECT_FALSE(shows("队伍按钮"));

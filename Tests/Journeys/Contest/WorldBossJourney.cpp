@@ -4,6 +4,7 @@
 #include "Journey.h"
 #include "Server/WorldBoss.h"
 #include "engine/Clock.h"
+#include "engine/ProgressBar.h"
 
 namespace vaskor {
 namespace {
@@ -109,6 +110,42 @@ TEST_F(WorldBossJourney, TheBadgeLeadsToAReviveThatIsOnlyPaidForWhenTheTeamCanFi
     server().refuseRequest(kRevive, "", 1003);
     press("复活按钮");
     expect("元宝不足");
+    EXPECT_EQ(sent("10005"), 0u);
+}
+
+TEST_F(WorldBossJourney, TheHealthBarIsTheShareOfTheMaximumAndEveryAnswerIsLogged) {
+    loginAs();
+    answerLive(100);
+    openBoss();
+    const auto bar = [&] {
+        const auto shown = expect(Target("大佬血条.png").exactly()).node.lock();
+        return std::dynamic_pointer_cast<ProgressBar>(shown)->percent();
+    };
+    EXPECT_EQ(bar(), 100) << "some health out of no maximum";
+    EXPECT_TRUE(logged(R"("player_name":"乙")"));
+
+    server().replaceAnswer(kState, R"({"state": true, "over": 0,
+        "boss_data": {"id": 1, "filesign": "demon", "hp": 150, "max_hp": 600}})");
+    press("返回按钮");
+    press("争霸-挑战BOSS");
+    wait(0.5);
+    EXPECT_EQ(bar(), 25);
+    server().refuseRequest("10005", "大佬正在休息");
+    press("战斗按钮1");
+    expect("大佬正在休息");
+    EXPECT_TRUE(logged(R"("msg":"大佬正在休息")"));
+}
+
+TEST_F(WorldBossJourney, AnswersThatComeAfterTheScreenHasGoneBuildAndStartNothing) {
+    loginAs();
+    openHub();
+    answerAfterTheScreenIsReplaced(kState, [&] { press("争霸-挑战BOSS"); });
+
+    answerLive(100);
+    openBoss();
+    expect("复活按钮");
+    answerAfterTheScreenIsReplaced(kRevive, [&] { press("复活按钮"); });
+    EXPECT_EQ(sent(kRevive), 1u);
     EXPECT_EQ(sent("10005"), 0u);
 }
 

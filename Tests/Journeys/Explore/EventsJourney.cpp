@@ -105,6 +105,11 @@ TEST_F(ExploreJourney, AutoExploreRunsThroughEveryEventUntilTheStaminaIsGone) {
     snap("explore-arrow");
     EXPECT_TRUE(lastRequest(kDodge)["result"].asBool());
     expect("恭喜你获得坐骑【");
+    // The encounter's slash stays on the road, hidden on its last frame.
+    const auto& onRoad = view(VIEW_EXPLORE)->children();
+    EXPECT_TRUE(std::ranges::any_of(onRoad, [](const Ref<Node>& node) {
+        return !node->visible() && node->shownPicture() == "左砍效果紫4.png";
+    }));
     expect("自动探险按钮1");
     EXPECT_EQ(sent(kStep), 6u);
     EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");

@@ -64,6 +64,27 @@ TEST_F(HeroPickerJourney, ALeaderSkillIsRolledWaitsAcrossARestartAndIsLearnt) {
     expectView(VIEW_TEAM);
 }
 
+TEST_F(HeroPickerJourney, ANamelessRollCanBeLearntAndALearningThatNamesNoHeroKeepsTheChosenOne) {
+    loginAs();
+    const SkillData& skill = *gameData.skillList.front();
+    server().replaceAnswer("10042", fmt::format(R"({{"state": true, "player_data": {{}},
+        "skill_data": {{"skill_id": {}, "name": "", "level": 2}}}})",
+                                                skill.id));
+    server().replaceAnswer("10043", R"({"state": true, "hero_data": {"id": 999999}, "player_data": {}})");
+    openSkillScreen();
+    chooseLearner(0);
+    const auto learner = gameData.getHeroListSort()[0];
+    press("技能重置(");
+    expect(skill.intro);
+    press("确定学习");
+    expect("点击技能重置刷新可学技能");
+    EXPECT_EQ(lastRequest("10043")["skill_id"].asInt(), skill.id);
+
+    press("技能重置(");
+    waitUntil([&] { return sent("10042") == 2; });
+    EXPECT_EQ(lastRequest("10042")["uncommon"].asString(), learner->uncommon);
+}
+
 TEST_F(HeroPickerJourney, ThePickerSleepsUnderADetailAndItsBackButtonChoosesNobody) {
     loginAs();
     openSkillScreen();

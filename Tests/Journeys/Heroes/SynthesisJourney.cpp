@@ -35,7 +35,13 @@ TEST_F(SynthesisJourney, FourFragmentsBecomeTheChosenOne) {
     tap(kSlots[3]);
     settle();
     EXPECT_FALSE(shows("燕青萝"));
+    // Three slots hold copies out of two stacks; nothing is held below none.
+    EXPECT_TRUE(reads("所持数:0"));
     snap("synthesis-picker");
+    // The rows take taps only within the list's touch area, which begins two points right of its window.
+    tap(53, expect("墨尘").middle.y);
+    settle();
+    ASSERT_TRUE(shows("所持数:0"));
     pressAndSettle("墨尘");
     snap("synthesis");
 
@@ -50,6 +56,11 @@ TEST_F(SynthesisJourney, FourFragmentsBecomeTheChosenOne) {
     pressAndSettle(Target("确定").exactly());
     EXPECT_EQ(filled(), 0u);
     EXPECT_FALSE(shows("确认合成按钮"));
+    snap("synthesis-after");
+    tap(kSlots[0]);
+    settle();
+    goBack();
+    expect("确认合成按钮");
 
     ASSERT_EQ(gameData.chipList.size(), 1u);
     ASSERT_EQ(account().fragments.size(), 1u);
@@ -69,6 +80,15 @@ TEST_F(SynthesisJourney, SlotsOutlastTheScreenAsFarAsTheCountsCoverThem) {
     gameData.chipList.pop_back();
     pressAndSettle("合成按钮");
     EXPECT_EQ(filled(), 2u);
+}
+
+TEST_F(SynthesisJourney, AChoiceAnsweredWithoutItsFragmentSpendsTheFourAndAddsNoBlankOne) {
+    openAndFill(4);
+    server().replaceAnswer("10085", R"({"state": true})");
+    press("确认合成按钮");
+    press(Target("卡片碎片").nth(0));
+    expect("获得碎片");
+    EXPECT_THAT(gameData.chipList, testing::IsEmpty());
 }
 
 TEST_F(SynthesisJourney, ShortOffersAndARefusalTrapNobodyAndCostNothing) {

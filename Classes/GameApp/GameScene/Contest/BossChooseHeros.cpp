@@ -69,8 +69,9 @@ void BossChooseHeros::dressRow(SelectorRow& row, const HeroData& candidate) {
     row.setSelect(findById(chosen, candidate.id) != nullptr);
 }
 
+// The choice stays in sight under a hero's detail.
 void BossChooseHeros::setViewEnabled(bool enabled) {
-    HeroPicker::setViewEnabled(enabled);
+    setTouchesEnabled(enabled);
     confirmButton->setEnabled(enabled);
 }
 

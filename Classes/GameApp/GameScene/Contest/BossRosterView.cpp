@@ -15,7 +15,6 @@ constexpr Rect kListWindow{52, 135, 538, 570};
 constexpr Point kIconAt{56, 56};
 constexpr Point kPlankAt{320, 56};
 constexpr Point kLevelAt{152, 76};
-constexpr Point kNameAt{195, 76};
 constexpr Point kTimeAt{380, 36};
 
 }  // namespace
@@ -38,7 +37,6 @@ Ref<Node> BossRosterView::rowContent(const HeroData& hero, std::string_view plan
     content->add(IconSprite::create(hero, std::move(onIcon)), {.at = kIconAt, .tag = hero.id});
     content->add(picture(plank), kPlankAt);
     content->add(levelFontLabel(hero.level), {.at = kLevelAt, .scale = 0.7f});
-    content->add(shadowLabel(hero.hero_name, 24, kWhite, kMiddleLeft), kNameAt);
     content->add(label("00:00", 24), kTimeAt);
     return content;
 }

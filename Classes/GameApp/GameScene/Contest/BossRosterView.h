@@ -15,9 +15,10 @@ protected:
     void addRoster(const std::string& title, const NavButton& back);
     virtual void addRow(PagedListView& list, const HeroData& hero) = 0;
 
-    // The start of a row's companion: the icon, tagged with the hero's id, and the plank with the level, the
-    // name and the time.
+    // The start of a row's companion: the icon, tagged with the hero's id, and the plank with the level and
+    // the time. Each list writes the name in its own way at kNameAt.
     static Ref<Node> rowContent(const HeroData& hero, std::string_view plank, Handler onIcon = {});
+    static constexpr Point kNameAt{195, 76};
 
 private:
     void fillPage(PagedListView& list, int page);

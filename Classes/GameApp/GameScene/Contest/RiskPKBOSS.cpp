@@ -12,6 +12,7 @@
 #include "GameKit.h"
 #include "MainFrameScene.h"
 #include "MessageBox.h"
+#include "Payload.h"
 #include "RechargeQuestion.h"
 #include "Sheets.h"
 #include "TimeText.h"
@@ -89,6 +90,9 @@ void RiskPKBOSS::CheckBoss() {
 }
 
 void RiskPKBOSS::CheckBossFin(const Answer& answer) {
+    logLine(Payload::forLog(answer.json().raw()));
+    // A late answer would build the boss over a screen that has gone, with pictures that the next one
+    // dropped.
     if (!answer.ok() || !running()) return;
     switch (answer["over"].integer()) {
         case BOSS_STATE_COUNTDOWN: return showCountdown(answer);
@@ -121,7 +125,7 @@ void RiskPKBOSS::showShaded(JsonView boss, std::uint8_t alpha) {
 void RiskPKBOSS::showCountdown(const Answer& answer) {
     showShaded(answer["boss_data"], kCountdownShade);
     panelNode->add(picture("距离开战时间.png"), kCountdownCaptionAt);
-    countdownSecs = std::max(0, answer["open_sec"].integer());
+    countdownSecs = answer["open_sec"].integer();
     countdownLabel = panelNode->add(label(hoursText(countdownSecs), 60), kCountdownAt);
     schedule(kCountdownTimer, 1, &RiskPKBOSS::schfunc);
 }
@@ -154,8 +158,9 @@ void RiskPKBOSS::ShowBossMenu(const Answer& answer) {
     const JsonView boss = answer["boss_data"];
     panelNode->add(picture("打大佬-信息框.png"), kInfoFrameAt);
     panelNode->add(picture("大佬血条底.png"), kHealthAt);
-    panelNode->add(progressBar("大佬血条.png", percentOf(boss["hp"].decimal(), boss["max_hp"].decimal())),
-                   kHealthAt);
+    // The bar clamps the share, and takes one that is no number (no health of no maximum) as 0.
+    const double health = boss["hp"].decimal() / boss["max_hp"].decimal() * 100;
+    panelNode->add(progressBar("大佬血条.png", static_cast<float>(health)), kHealthAt);
     const auto damage =
         fmt::format("累计伤害:{}({:.2f}%)", answer["fight_hp"].integer(), answer["fight_rate"].decimal());
     panelNode->add(shadowLabel(damage, 26, kWhite, kMiddleLeft), kDamageAt);
@@ -222,6 +227,7 @@ void RiskPKBOSS::ToFight() {
 }
 
 void RiskPKBOSS::ConfirmBattleFin(const Answer& reply) {
+    logLine(Payload::forLog(reply.json().raw()));
     // The automatic fight and a revive can both have asked; only the first answer starts a battle.
     if (!running()) return;
     const Answer answer = BattleScene::checkedFight(reply);
@@ -241,6 +247,7 @@ void RiskPKBOSS::toReaFight() {
 }
 
 void RiskPKBOSS::toReaFightFin(const Answer& answer) {
+    // A revive answered after the screen has gone starts no fight, which no screen could show.
     if (!running()) return;
     if (answer.ok()) return ToFight();
     if (answer.code() == REPLY_CODE_NO_INGOTS) askToRecharge();

@@ -24,6 +24,8 @@ constexpr Point kOpponentAt{505, 540};
 constexpr Point kClashAt{385, 540};
 constexpr Point kBannerStart{1000, 480};
 constexpr int kSlashZ = 4;
+// Where a slash waits, out of sight, for its delay.
+constexpr Point kSlashWaitsAt{-1000, -1000};
 constexpr int kBannerZ = 10;
 constexpr int kSlashFrames = 4;
 
@@ -201,9 +203,10 @@ Ref<SureFormationView> SearchView::leaveForBoard(const BattleValues& values) {
 void SearchView::NormalActtEffect(Point at, bool doubleScale, float delay, int frames) {
     GLRes::loadRes("res.effect.rzp");
     GLRes::loadPlist("effect_attack.plist", "effect_attack.png");
-    add(make<Sprite>(), {.at = at, .z = kSlashZ, .scale = doubleScale ? 4.0f : 2.0f})
-        ->run(act::sequence({act::delay(delay), act::animate(numberedFrames("左砍效果紫", 1, frames), 0.03f),
-                             act::remove()}));
+    // The slash stays on the screen, hidden, once it has struck.
+    add(picture("左砍效果紫1.png"), {.at = kSlashWaitsAt, .z = kSlashZ, .scale = doubleScale ? 4.0f : 2.0f})
+        ->run(act::sequence({act::delay(delay), act::hide(), act::place(at), act::show(),
+                             act::animate(numberedFrames("左砍效果紫", 1, frames), 0.03f), act::hide()}));
 }
 
 void SearchView::HeroAttack() {

@@ -10,6 +10,8 @@ namespace vaskor {
 namespace {
 
 constexpr Rect kListWindow{52, 135, 538, 570};
+// A little narrower than the window on the left, and reaching below it.
+constexpr Rect kRowTouchArea{54, 130, 538, 570};
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void ChipCompoundChooseView::pullScrollViewData(PagedListView& list, int page) {
         rest.count -= held;
         const auto row = GLListSprite::create(kListRow, {this, &ChipCompoundChooseView::MenuSel});
         row->setTag(rest.id);
+        row->setListRect(kRowTouchArea);
         list.addRow(row, ChipListItemCreateor::getTopSprite(rest, 0));
     }
 }

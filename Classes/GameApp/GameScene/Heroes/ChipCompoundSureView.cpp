@@ -66,7 +66,8 @@ void ChipCompoundSureView::chooseChipFinish(const Answer& answer) {
         MessageBox::ConMsg("", answer.msg());
         return closeWin();
     }
-    // The answer's count still includes the copies that were given up.
+    // The answer's count still includes the copies that were given up. One that names no stack would add a
+    // blank fragment to the list.
     if (answer["chip_data"].has("id")) gameData.addChip(answer["chip_data"]);
     for (const int stackId : slotChipIds_) spendCopy(stackId);
     MessageBox::ConMsg("", "获得碎片", {this, &ChipCompoundSureView::closeWin});

@@ -47,8 +47,7 @@ Action spinning() {
 }
 
 Action flashing() {
-    return act::sequence(
-        {act::delay(kSpinSeconds), act::fadeIn(0.5f), act::delay(0.5f), act::fadeOut(1), act::remove()});
+    return act::sequence({act::delay(kSpinSeconds), act::fadeIn(0.5f), act::delay(0.5f), act::fadeOut(1)});
 }
 
 }  // namespace

@@ -121,12 +121,17 @@ void LearningSkillView::showHeroSkill() {
 void LearningSkillView::showPendingSkill() {
     const PlayerData& player = gameData.playerData;
     newSkillLabel_->setText(getLeaderSkillName(player.leader_skill_name, player.leader_skill_level));
-    newSkillIntroLabel_->setText(skillIsPending() ? player.leaderSkillIntro : "点击技能重置刷新可学技能");
+    newSkillIntroLabel_->setText(player.leaderSkillIntro);
 }
 
 void LearningSkillView::announcePendingSkill() {
     showPendingSkill();
-    learnButton_->setEnabled(skillIsPending());
+    if (!skillIsPending()) newSkillIntroLabel_->setText("点击技能重置刷新可学技能");
+    announceNewSkill(skillIsPending());
+}
+
+void LearningSkillView::announceNewSkill(bool learnable) {
+    learnButton_->setEnabled(learnable);
     newSkillLabel_->run(learnSkillLabelAction());
     newSkillIntroLabel_->run(learnSkillLabelAction());
 }
@@ -145,7 +150,9 @@ void LearningSkillView::submitInfo() {
 void LearningSkillView::submitInfoFinish(const Answer& answer) {
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
     setPendingSkill(answer["skill_data"]);
-    announcePendingSkill();
+    showPendingSkill();
+    // Whatever its name, the skill just rolled waits on the server to be learnt.
+    announceNewSkill(true);
     MainFrameScene::updatePlayerData(answer["player_data"], true);
     resetLabel_->SetText(resetCaption());
 }
@@ -160,6 +167,7 @@ void LearningSkillView::submitLeaderSkill() {
 void LearningSkillView::submitLeaderSkillFinish(const Answer& answer) {
     if (!answer.ok()) return MessageBox::ConMsg("", answer.msg());
     const JsonView taught = answer["hero_data"];
+    // An answer that names no hero of the player's leaves the screen with the one it has.
     if (const auto hero = findById(gameData.heroList, taught["id"].integer())) {
         gameData.getCardValue(taught, *hero);
         hero_ = hero;

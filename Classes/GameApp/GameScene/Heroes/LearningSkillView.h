@@ -29,6 +29,8 @@ private:
     void showPendingSkill();
     // Shows the pending skill or, without one, the hint, and makes it blink.
     void announcePendingSkill();
+    // Makes the learnable skill blink; the learn button follows `learnable`.
+    void announceNewSkill(bool learnable);
 
     void chooseCard();
     void submitInfo();
