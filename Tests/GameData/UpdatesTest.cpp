@@ -220,7 +220,9 @@ TEST_F(Updates, OnlyAnItemListReplacesTheItems) {
     gameData.createMainPropertyList(json(R"([{"id":5, "property_id":5}])"));
     gameData.createPropertyList(json(R"([{"id":61, "property_id":5, "val":9}])"));
 
-    for (const char* noList : {"null", "false", R"("")"}) gameData.updateProperty(json(noList));
+    for (const char* noList : {"null", "false", R"("")", R"({"id":62})", "7"}) {
+        gameData.updateProperty(json(noList));
+    }
     ASSERT_TRUE(GameData::FindProperty(ITEM_DRAW_TICKET));
 
     gameData.updateProperty(json(R"([{"id":62, "property_id":13, "num":2, "val":9}])"));

@@ -52,6 +52,7 @@ TEST_F(PackParticles, TakeTheirPictureFromTheCacheThenThePacksThenTheDefinition)
         ASSERT_TRUE(system);
         EXPECT_EQ(system->picture()->sourceSize, cached->size());
     }
+    EXPECT_FALSE(logged("getSprite")) << "a picture that the packs lack is no missing picture here";
 }
 
 TEST_F(PackParticles, ANamelessDefinitionAlwaysShowsTheImageItCarries) {
