@@ -31,7 +31,9 @@ protected:
 };
 
 TEST_F(CardTest, StarsGrowLeftwardsWithTheRarity) {
-    for (const auto& [rarity, stars] : {std::pair{"7", 7u}, {"1", 1u}, {"0", 0u}, {"", 0u}, {"-2", 0u}}) {
+    // No rarity is higher than 7, so a larger figure cannot push stars off the card.
+    for (const auto& [rarity, stars] :
+         {std::pair{"7", 7u}, {"1", 1u}, {"0", 0u}, {"", 0u}, {"-2", 0u}, {"50", 7u}, {"2147483647", 7u}}) {
         CardFace face = CardFace::of(anyHero());
         face.rarity = rarity;
         scene().removeAllChildren();

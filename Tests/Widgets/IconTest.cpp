@@ -2,6 +2,7 @@
 #include "GLSprite.h"
 #include "HubLayers.h"
 #include "IconSprite.h"
+#include "PagedListView.h"
 #include "RewardArt.h"
 #include "SellConfirmation.h"
 #include "WidgetTest.h"
@@ -60,6 +61,18 @@ TEST_F(IconTest, SwallowsOnlyAfterBeingSwitchedOffAndOn) {
     icon->setTouch(true);
     taps();
     EXPECT_THAT(senders, ElementsAre(icon.get()));
+}
+
+TEST_F(IconTest, TakesNoTapsWhereItCannotBeSeen) {
+    // A fragment icon has no rectangle of its own, so only its list's window and its parents can stop it.
+    const auto list = scene().add(PagedListView::create());
+    const auto holder = list->add(make<Node>());
+    holder->add(IconSprite::createChip(anyHero().filesign, anyHero().five_e, recorder()), kScreenCentre);
+    EXPECT_FALSE(taps());
+    list->setViewSize(kDesignSize);
+    EXPECT_TRUE(taps());
+    holder->setVisible(false);
+    EXPECT_FALSE(taps());
 }
 
 TEST_F(IconTest, MissingArtIsLeftOut) {

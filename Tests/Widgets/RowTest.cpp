@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Badges.h"
 #include "ChipListItemCreateor.h"
 #include "DataRobot.h"
@@ -141,6 +143,9 @@ TEST_F(RowTest, LevelDigitsCloseUpExceptAfterAOne) {
     EXPECT_THAT(digitsOf(10), ElementsAre(60, 78, 78 + one));
     EXPECT_THAT(digitsOf(23), ElementsAre(60, 78, 75 + two));
     EXPECT_THAT(digitsOf(125), ElementsAre(60, 78, 78 + one, 75 + one + two));
+    // A level below 0 has no digit pictures; it reads as 0.
+    EXPECT_THAT(digitsOf(-3), ElementsAre(60, 78));
+    EXPECT_EQ(count("等级字符0.png"), 1u);
 }
 
 TEST_F(RowTest, RowIconsCarryTheirRecordAndAreSwitchedWithTheList) {
@@ -168,6 +173,13 @@ TEST_F(RowTest, EquipmentShowsItsBonusesAndItsWearerOrRequirement) {
     sword.level = 3;
     show(EquipListItemCreateor::getTopSprite(sword));
     EXPECT_THAT(texts(), ElementsAre("剑", "需要等级:11"));
+
+    // The required level of the highest grade there can be is more than a 32-bit number holds.
+    allowMissing("2147483647j.png");
+    sword.level = std::numeric_limits<int>::max();
+    show(EquipListItemCreateor::getTopSprite(sword));
+    EXPECT_THAT(texts(), ElementsAre("剑", "需要等级:10737418231"));
+    sword.level = 3;
 
     sword.s_level = 3;
     sword.attack = 20;
