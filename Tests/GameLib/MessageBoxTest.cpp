@@ -38,6 +38,7 @@ TEST_F(Messages, AToastRisesHoldsAndTakesLaterToastsAlong) {
     MessageBox::showMsg(kToast);
     const Ref<Node> toast = toasts->children().front();
     wait(0.5);
+    snap("toast");
     EXPECT_THAT(toast->position(), IsAt(320, 460 + toast->height() / 2));
     EXPECT_EQ(toast->opacity(), 255);
 
@@ -133,6 +134,7 @@ TEST_F(Messages, AnUntitledBoxMovesItsTextUp) {
         EXPECT_THAT(text.middle, IsAt(320, 580 - panel->height() / 2 + textY)) << title << asks;
         // The one-button box makes its title label even when it is empty.
         EXPECT_EQ(panel->children().size(), !asks || !title.empty() ? 2u : 1u) << title << asks;
+        snap(std::string(asks ? "ask" : "confirm") + (title.empty() ? "-untitled" : "-titled"));
         MessageBox::cleanMessage();
     }
 }
