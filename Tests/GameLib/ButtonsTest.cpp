@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "GLItem.h"
 #include "GLListSpriteChoose.h"
 #include "PagedListView.h"
@@ -17,20 +21,21 @@ enum class Kind { Item, ListSprite, NodeButton };
 /// Each kind of button at (100, 300), covering `kOnButton`, with the tag 7.
 class EveryButton : public ToolkitTest, public testing::WithParamInterface<Kind> {
 protected:
-    Ref<TapButton> build() {
-        const auto base = picture(kListRow.normal);
+    Ref<TapButton> build(bool withDisabledLook = true) {
+        const Ref<Node> disabled = withDisabledLook ? disabledLook : nullptr;
         switch (GetParam()) {
-            case Kind::Item: return GLItem::create(base, pressedLook, disabledLook, recorder());
-            case Kind::ListSprite: return GLListSprite::create(base, pressedLook, disabledLook, recorder());
-            default: return GLSprite::create(base, pressedLook, disabledLook, recorder());
+            case Kind::Item: return GLItem::create(base, pressedLook, disabled, recorder());
+            case Kind::ListSprite: return GLListSprite::create(base, pressedLook, disabled, recorder());
+            default: return GLSprite::create(base, pressedLook, disabled, recorder());
         }
     }
 
-    Ref<TapButton> addTo(Node& parent) {
-        return parent.add(build(), {.at = Point{100, 300}, .anchor = kLowerLeft, .tag = 7});
+    Ref<TapButton> addTo(Node& parent, bool withDisabledLook = true) {
+        return parent.add(build(withDisabledLook), {.at = Point{100, 300}, .anchor = kLowerLeft, .tag = 7});
     }
 
     const bool isRow = GetParam() != Kind::NodeButton;
+    const Ref<Sprite> base = picture(kListRow.normal);
     const Ref<Node> pressedLook = make<Node>();
     const Ref<Node> disabledLook = make<Node>();
 };
@@ -71,6 +76,43 @@ TEST_P(EveryButton, DisabledIsOnlyALook) {
 
     button->setEnable(true);
     EXPECT_FALSE(disabledLook->visible());
+}
+
+TEST_P(EveryButton, DisablingWhilePressedEndsThePressedLookOnlyWhereADisabledLookTakesItsPlace) {
+    for (const bool withDisabledLook : {false, true}) {
+        const auto button = addTo(scene(), withDisabledLook);
+        finger().began(kOnButton);
+        button->setEnable(false);
+        const bool replaced = withDisabledLook && GetParam() != Kind::ListSprite;
+        EXPECT_EQ(pressedLook->visible(), !replaced) << withDisabledLook;
+        if (withDisabledLook) EXPECT_TRUE(disabledLook->visible());
+        finger().ended(kOnButton);
+        button->removeFromParent();
+    }
+}
+
+TEST_P(EveryButton, APressCutShortEndsAtRestWithoutATap) {
+    const std::vector<std::pair<const char*, std::function<void(Node & holder, TapButton & button)>>> cuts{
+        {"touch switched off", [](Node&, TapButton& button) { button.setTouch(false); }},
+        {"hidden", [](Node& holder, TapButton&) { holder.setVisible(false); }},
+        {"left the scene",
+         [](Node& holder, TapButton&) {
+             const auto parent = holder.parent()->ref();
+             holder.detach();
+             parent->add(holder.ref());
+         }},
+    };
+    for (const auto& [cut, cutShort] : cuts) {
+        const auto holder = scene().add(make<Node>());
+        const auto button = addTo(*holder);
+        finger().began(kOnButton);
+        cutShort(*holder, *button);
+        finger().ended(kOnButton);
+        EXPECT_FALSE(pressedLook->visible()) << cut;
+        if (!isRow) EXPECT_TRUE(base->visible()) << cut;
+        holder->removeFromParent();
+    }
+    EXPECT_THAT(tapped, IsEmpty());
 }
 
 TEST_P(EveryButton, RefusesWhileOffHiddenOrOutsideItsRectangle) {
@@ -122,6 +164,25 @@ TEST_F(Buttons, ANodeButtonIsHitAroundItsPosition) {
     EXPECT_THAT(tapped, IsEmpty());
     for (const Point corner : {Point{150, 280}, {250, 320}}) stroke({corner});
     EXPECT_EQ(tapped.size(), 2u);
+}
+
+TEST_F(Buttons, ADisabledNodeButtonThatIsTappedShowsItsNormalFaceAgainUnderTheDisabledOne) {
+    const Ref<Node> normal = block(100, 40), selected = block(100, 40), disabled = block(100, 40);
+    const auto button = scene().add(GLSprite::create(normal, selected, disabled, recorder()), {200, 300});
+    button->setEnable(false);
+    EXPECT_FALSE(normal->visible());
+    finger().began({200, 300});
+    EXPECT_TRUE(selected->visible());
+    EXPECT_TRUE(disabled->visible());
+    finger().ended({200, 300});
+    EXPECT_TRUE(normal->visible());
+    EXPECT_FALSE(selected->visible());
+    EXPECT_TRUE(disabled->visible());
+    EXPECT_EQ(tapped.size(), 1u);
+
+    button->setEnable(true);
+    EXPECT_TRUE(normal->visible());
+    EXPECT_FALSE(disabled->visible());
 }
 
 TEST_F(Buttons, AChoiceRowLeavesItsTickToTheOwner) {

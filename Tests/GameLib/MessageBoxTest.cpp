@@ -1,5 +1,9 @@
 #include "MessageBox.h"
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "Tags.h"
 #include "ToolkitTest.h"
 
@@ -34,6 +38,7 @@ TEST_F(Messages, AToastRisesHoldsAndTakesLaterToastsAlong) {
     MessageBox::showMsg(kToast);
     const Ref<Node> toast = toasts->children().front();
     wait(0.5);
+    snap("toast");
     EXPECT_THAT(toast->position(), IsAt(320, 460 + toast->height() / 2));
     EXPECT_EQ(toast->opacity(), 255);
 
@@ -47,6 +52,7 @@ TEST_F(Messages, AToastRisesHoldsAndTakesLaterToastsAlong) {
 
 TEST_F(Messages, TwoToastsFollowEachOther) {
     MessageBox::showMsg(kToast, kOtherToast, 2);
+    const Ref<Node> first = toasts->children().front();
     wait(1.9);
     EXPECT_FALSE(shows(kToast));
     wait(0.6);
@@ -55,6 +61,10 @@ TEST_F(Messages, TwoToastsFollowEachOther) {
     wait(2);
     EXPECT_FALSE(shows(kToast));
     EXPECT_TRUE(shows(kOtherToast));
+    // The first has no end step of its own: it waits, faded out where it ended, for the second's.
+    EXPECT_TRUE(first->visible());
+    EXPECT_EQ(first->opacity(), 0);
+    EXPECT_THAT(first->position(), IsAt(320, 560 + first->height()));
     wait(1.4);
     EXPECT_THAT(toasts->children(), IsEmpty());
 }
@@ -73,6 +83,7 @@ TEST_F(Messages, ARollingNoticeShowsAfterItsDelayFadesWholeAndGoes) {
     const auto detail = notice->add(make<Node>())->add(label("+100", 30));
     MessageBox::RollMsg(*screen, notice, 1.5f);
     MessageBox::RollMsg(*screen, "强化成功", 1.5f, kGreen);
+    const Ref<Node> text = screen->children().back();
     wait(1.45);
     EXPECT_FALSE(shows("强化成功"));
     wait(0.1);
@@ -82,6 +93,9 @@ TEST_F(Messages, ARollingNoticeShowsAfterItsDelayFadesWholeAndGoes) {
     EXPECT_THAT(notice->position(), IsAt(320, 530));
     EXPECT_EQ(detail->opacity(), 0);
     EXPECT_FALSE(shows("强化成功"));
+    // A text fades by its parts; the label itself is only moved.
+    EXPECT_EQ(text->opacity(), 255);
+    EXPECT_THAT(text->position(), IsAt(320, 530));
     wait(1.7);
     EXPECT_EQ(screen->children().size(), 2u);
     wait(0.1);
@@ -103,6 +117,26 @@ TEST_F(Messages, AnExplorationNoticeIsAPictureOrATextOnAStrip) {
     EXPECT_FALSE(shows("探险提示条.png"));
     wait(0.5);
     EXPECT_FALSE(shows(kToast));
+}
+
+TEST_F(Messages, AnUntitledBoxMovesItsTextUp) {
+    // The one-button box at 190 with a title, 225 without; the question at 200 and 225.
+    const std::vector<std::tuple<std::string, bool, float>> cases{
+        {"提示", false, 190}, {"", false, 225}, {"提示", true, 200}, {"", true, 225}};
+    for (const auto& [title, asks, textY] : cases) {
+        if (asks) {
+            MessageBox::AskMsg(title, "网络不通", answering(0));
+        } else {
+            MessageBox::ConMsg(title, "网络不通");
+        }
+        const auto panel = expect("提示框").node.lock();
+        const auto text = expect("网络不通");
+        EXPECT_THAT(text.middle, IsAt(320, 580 - panel->height() / 2 + textY)) << title << asks;
+        // The one-button box makes its title label even when it is empty.
+        EXPECT_EQ(panel->children().size(), !asks || !title.empty() ? 2u : 1u) << title << asks;
+        snap(std::string(asks ? "ask" : "confirm") + (title.empty() ? "-untitled" : "-titled"));
+        MessageBox::cleanMessage();
+    }
 }
 
 TEST_F(Messages, AButtonClicksClosesTheBoxAndThenCallsItsHandler) {
@@ -141,13 +175,21 @@ TEST_F(Messages, EachBoxKeepsItsOwnHandlerAndHost) {
     EXPECT_THAT(screen->children(), IsEmpty());
 }
 
-TEST_F(Messages, CleanMessageClosesTheLatestBoxWithoutItsHandler) {
+TEST_F(Messages, CleanMessageClosesTheLatestBoxOrElseWhatStandsWhereItStood) {
     MessageBox::ConMsg("", "第一", answering(1));
     MessageBox::AskMsg("", "第二", answering(2));
     MessageBox::ConMsg("", "第三", answering(3), {}, screen.get());
+    MessageBox::ConMsg("", "第四", answering(4), {}, screen.get());
+    MessageBox::cleanMessage();
+    EXPECT_FALSE(shows("第四"));
+    EXPECT_TRUE(shows("第三"));
+
     MessageBox::cleanMessage();
     EXPECT_THAT(screen->children(), IsEmpty());
+    MessageBox::cleanMessage();
     EXPECT_EQ(boxes->children().size(), 2u);
+
+    MessageBox::AskMsg("", "第五", answering(5));
     MessageBox::cleanMessage();
     EXPECT_THAT(boxes->children(), IsEmpty());
     EXPECT_THAT(tapped, IsEmpty());

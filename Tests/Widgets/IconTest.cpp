@@ -127,6 +127,14 @@ TEST_F(SellConfirmationTest, GroupsNeighboursAndCountsRecords) {
     EXPECT_TRUE(texts().empty());
 }
 
+TEST_F(SellConfirmationTest, RecordsWithoutAPictureSignStillStartTheFirstGroup) {
+    const auto noSign = make<HeroData>(*gameData.heroList.front());
+    noSign->filesign.clear();
+    SellConfirmation::AskMsg("", "", {noSign, noSign, gameData.heroList.front()}, 10, recorder());
+    EXPECT_THAT(texts(), ElementsAre("X2", "X1", "共出售3个英雄,可获得10铜钱", "确定", "取消"));
+    EXPECT_EQ(placesOf("列表_").size(), 2u);
+}
+
 TEST_F(SellConfirmationTest, CancelClosesWithoutASound) {
     SellConfirmation::AskMsg("出售装备", "",
                              Records<EquipData>(gameData.equipList.begin(), gameData.equipList.begin() + 12),

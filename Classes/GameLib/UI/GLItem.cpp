@@ -17,4 +17,10 @@ bool GLItem::init(const Ref<Sprite>& base, Ref<Node> highlight, Ref<Node> disabl
     return true;
 }
 
+void GLItem::showEnabled(bool enabled) {
+    if (!enabled && !disabledLook()) return;
+    if (highlight()) highlight()->setVisible(false);
+    RowButton::showEnabled(enabled);
+}
+
 }  // namespace vaskor

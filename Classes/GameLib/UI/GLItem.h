@@ -21,6 +21,8 @@ protected:
 
 private:
     Rect hitArea() const override { return {{}, bounds().size}; }
+    /// Disabling also ends the highlight, but only where there is a disabled picture to show.
+    void showEnabled(bool enabled) override;
 };
 
 }  // namespace vaskor

@@ -5,6 +5,10 @@ namespace {
 
 constexpr float kDragDistance = 30;
 
+void setShown(const Ref<Node>& face, bool shown) {
+    if (face) face->setVisible(shown);
+}
+
 }  // namespace
 
 GLSprite::GLSprite() : TapButton({.dragDistance = kDragDistance, .clicksAfterDrag = true}) {
@@ -30,7 +34,7 @@ Ref<GLSprite> GLSprite::create(const Face& normal, const Face& selected, const F
     button->selected_ = button->add(selected.node());
     button->disabled_ = button->add(disabled.node());
     if (button->normal_) button->setSize(button->normal_->size());
-    button->showLook(false, true);
+    button->showEnabled(true);
     button->setHandler(std::move(handler));
     return button;
 }
@@ -40,16 +44,35 @@ Rect GLSprite::hitArea() const {
     return {anchorInPoints() - extent.centre(), extent};
 }
 
-void GLSprite::showLook(bool lit, bool enabled) {
-    const bool showsSelected = lit && selected_;
-    const bool showsDisabled = !enabled && disabled_;
-    // One node may serve as several faces, so all are hidden before any is shown.
-    for (const auto& face : {normal_, selected_, disabled_}) {
-        if (face) face->setVisible(false);
+// One node may serve as several faces, so each step hides before it shows.
+
+void GLSprite::showPressed() {
+    if (!selected_) return;
+    setShown(normal_, false);
+    setShown(selected_, true);
+}
+
+void GLSprite::showReleased() {
+    if (!selected_) return;
+    setShown(selected_, false);
+    setShown(normal_, true);
+}
+
+void GLSprite::showIdle() {
+    setShown(selected_, false);
+    setShown(normal_, true);
+}
+
+void GLSprite::showEnabled(bool enabled) {
+    if (enabled) {
+        setShown(selected_, false);
+        setShown(disabled_, false);
+        return setShown(normal_, true);
     }
-    if (showsSelected) selected_->setVisible(true);
-    if (showsDisabled) disabled_->setVisible(true);
-    if (normal_ && !showsSelected && !showsDisabled) normal_->setVisible(true);
+    if (!disabled_) return;
+    setShown(normal_, false);
+    setShown(selected_, false);
+    setShown(disabled_, true);
 }
 
 }  // namespace vaskor

@@ -24,7 +24,10 @@ public:
 
 private:
     Rect hitArea() const override;
-    void showLook(bool lit, bool enabled) override;
+    void showPressed() override;
+    void showReleased() override;
+    void showIdle() override;
+    void showEnabled(bool enabled) override;
 
     Ref<Node> normal_;
     Ref<Node> selected_;

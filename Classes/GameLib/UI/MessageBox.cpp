@@ -1,5 +1,8 @@
 #include "MessageBox.h"
 
+#include <optional>
+#include <vector>
+
 #include "GLRes.h"
 #include "MessageDialog.h"
 #include "Tags.h"
@@ -45,11 +48,15 @@ Action toastAnimation(float pictureHeight) {
     });
 }
 
-/// Null when the host or the picture is missing.
-Ref<Sprite> addToast(const LayerRef& host, std::string_view name, int z, float delay, Action lastStep) {
+/// Null when the host or the picture is missing. Without a last step the toast stays, transparent, where it
+/// ended until its layer is emptied.
+Ref<Sprite> addToast(const LayerRef& host, std::string_view name, int z, float delay,
+                     std::optional<Action> lastStep) {
     const auto toast = host ? GLRes::getSprite(std::string(name)) : nullptr;
     if (!toast) return nullptr;
-    toast->run(act::sequence({act::delay(delay), toastAnimation(toast->height()), std::move(lastStep)}));
+    std::vector<Action> steps{act::delay(delay), toastAnimation(toast->height())};
+    if (lastStep) steps.push_back(std::move(*lastStep));
+    toast->run(act::sequence(std::move(steps)));
     return host.add(toast, {.at = kToastWaitsAt, .z = z});
 }
 
@@ -75,14 +82,17 @@ void ClearSprite(Node& notice) {
     notice.removeFromParent();
 }
 
-void roll(Node& parent, const Ref<Node>& notice, float delay, int z) {
+/// A prepared notice fades itself and three levels below it; a text fades only the parts it is drawn with.
+enum class Fading { WholeNotice, TextParts };
+
+void roll(Node& parent, const Ref<Node>& notice, float delay, int z, Fading fading) {
     const float hold = delay + kRollHoldSeconds;
     parent.add(notice, kNoticeWaitsAt, z);
     notice->run(act::sequence({appearAsNotice(delay), act::delay(delay + kRollLifeSeconds),
                                act::call([self = notice.get()] { ClearSprite(*self); })}));
     notice->run(act::sequence({act::delay(hold), act::moveTo(kNoticeFadeSeconds, kNoticeEndsAt)}));
-    notice->run(fadeOutAfter(hold));
-    runOnDescendants(*notice, fadeOutAfter(hold), 3);
+    if (fading == Fading::WholeNotice) notice->run(fadeOutAfter(hold));
+    runOnDescendants(*notice, fadeOutAfter(hold), fading == Fading::WholeNotice ? 3 : 1);
 }
 
 Ref<Sprite> searchNotice(std::string_view pictureOrText) {
@@ -97,10 +107,13 @@ Ref<Sprite> searchNotice(std::string_view pictureOrText) {
     return strip;
 }
 
-void addPanel(MessageDialog& dialog, std::string title, float titleY, std::string text, float textY) {
+/// The one-button box makes its title and text even when they are empty; the question leaves them out.
+void addPanel(MessageDialog& dialog, std::string title, float titleY, std::string text, float textY,
+              MessageDialog::Empty empty) {
     const auto panel = dialog.add(picture("提示框.png"), kPanelAt, MessageDialog::kPanelZ);
-    MessageDialog::addText(*panel, std::move(text), title.empty() ? kUntitledTextY : textY);
-    MessageDialog::addTitle(*panel, std::move(title), titleY);
+    const float placedTextY = title.empty() && !text.empty() ? kUntitledTextY : textY;
+    MessageDialog::addTitle(*panel, std::move(title), titleY, empty);
+    MessageDialog::addText(*panel, std::move(text), placedTextY, VerticalAlign::Centre, empty);
 }
 
 }  // namespace
@@ -110,7 +123,7 @@ void MessageBox::showMsg(std::string_view picture, float delay) {
 }
 
 void MessageBox::showMsg(std::string_view first, std::string_view second, float delay) {
-    addToast(MessageBoxLayerForShow, first, 0, delay, act::hide());
+    addToast(MessageBoxLayerForShow, first, 0, delay, std::nullopt);
     showMsg(second, delay + kSecondToastDelay);
 }
 
@@ -127,11 +140,11 @@ void MessageBox::cleanMessageForShow() {
 }
 
 void MessageBox::RollMsg(Node& parent, const Ref<Node>& notice, float delay) {
-    if (notice) roll(parent, notice, delay, kNoticeZ);
+    if (notice) roll(parent, notice, delay, kNoticeZ, Fading::WholeNotice);
 }
 
 void MessageBox::RollMsg(Node& parent, std::string text, float delay, Color color) {
-    roll(parent, outlinedLabel(std::move(text), 50, color), delay, kRollingTextZ);
+    roll(parent, outlinedLabel(std::move(text), 50, color), delay, kRollingTextZ, Fading::TextParts);
 }
 
 void MessageBox::SearchMsg(Node& parent, std::string_view pictureOrText, float delay) {
@@ -146,7 +159,7 @@ void MessageBox::ConMsg(std::string title, std::string text, Handler handler, st
                         Node* parent) {
     const auto dialog = MessageDialog::open(Z_MESSAGE_BOX, std::move(userData), parent);
     if (!dialog) return;
-    addPanel(*dialog, std::move(title), 275, std::move(text), 190);
+    addPanel(*dialog, std::move(title), 275, std::move(text), 190, MessageDialog::Empty::Made);
     dialog->addButton(kRedButton, "确定", kOnlyButtonAt, std::move(handler));
 }
 
@@ -158,7 +171,7 @@ void MessageBox::AskMsg(std::string title, std::string text, std::any userData, 
                         Handler cancelHandler, const std::string& okText, const std::string& cancelText) {
     const auto dialog = MessageDialog::open(Z_QUESTION_BOX, std::move(userData));
     if (!dialog) return;
-    addPanel(*dialog, std::move(title), 295, std::move(text), 200);
+    addPanel(*dialog, std::move(title), 295, std::move(text), 200, MessageDialog::Empty::LeftOut);
     dialog->addButton(kGreenButton, okText.empty() ? "确定" : okText, kOkButtonAt, std::move(okHandler));
     dialog->addButton(kRedButton, cancelText.empty() ? "取消" : cancelText, kCancelButtonAt,
                       std::move(cancelHandler));

@@ -1,5 +1,7 @@
 #include "MessageDialog.h"
 
+#include <optional>
+
 #include "GLRes.h"
 #include "GameKit.h"
 #include "Tags.h"
@@ -14,6 +16,8 @@ constexpr int kTextZ = 8;
 constexpr int kMenuZ = 9;
 
 WeakRef<MessageDialog> latest;
+/// Where the latest box was placed, when a caller gave the node; otherwise it went on the message layer.
+std::optional<WeakRef<Node>> latestParent;
 
 }  // namespace
 
@@ -25,21 +29,24 @@ Ref<MessageDialog> MessageDialog::open(int z, std::any userData, Node* parent) {
     dialog->setUserData(std::move(userData));
     dialog->addSubMenu(kMenuZ);
     latest = dialog;
+    latestParent = parent ? std::optional(host->weak_from_this()) : std::nullopt;
     return dialog;
 }
 
 void MessageDialog::closeLatest() {
     if (const auto dialog = latest.lock(); dialog && dialog->parent()) return dialog->close();
-    MessageBoxLayer.removeAllChildren();
+    // That box has gone: whatever else stands where it stood goes instead.
+    if (!latestParent) return MessageBoxLayer.removeAllChildren();
+    if (const auto parent = latestParent->lock()) parent->removeChildByTag(MessageBoxLayerTag);
 }
 
-void MessageDialog::addTitle(Node& panel, std::string title, float y) {
-    if (title.empty()) return;
+void MessageDialog::addTitle(Node& panel, std::string title, float y, Empty empty) {
+    if (title.empty() && empty == Empty::LeftOut) return;
     panel.add(label(std::move(title), 36, kTitleColor), Point{panel.width() / 2, y}, kTextZ);
 }
 
-void MessageDialog::addText(Node& panel, std::string text, float y, VerticalAlign vertical) {
-    if (text.empty()) return;
+void MessageDialog::addText(Node& panel, std::string text, float y, VerticalAlign vertical, Empty empty) {
+    if (text.empty() && empty == Empty::LeftOut) return;
     const TextBox box{kTextArea, Align::Centre, vertical};
     panel.add(label(std::move(text), 30, box), Point{panel.width() / 2, y}, kTextZ);
 }

@@ -18,13 +18,17 @@ public:
     /// Opens an empty box on `parent`, or else on the hub's message layer; null when there is neither.
     /// Every button will carry `userData`.
     static Ref<MessageDialog> open(int z, std::any userData = {}, Node* parent = nullptr);
-    /// Closes the box that was opened last; when that one is gone, empties the hub's message layer.
+    /// Closes the box that was opened last. When that one is gone, empties the hub's message layer if the box
+    /// stood there, or else takes the next box or toast off the node that it stood on.
     static void closeLatest();
 
-    /// Both are centred across the panel at that height, and left out when empty.
-    static void addTitle(Node& panel, std::string title, float y);
+    /// Whether an empty title or text still gets its (invisible) label.
+    enum class Empty { LeftOut, Made };
+
+    /// Both are centred across the panel at that height.
+    static void addTitle(Node& panel, std::string title, float y, Empty empty = Empty::LeftOut);
     static void addText(Node& panel, std::string text, float y,
-                        VerticalAlign vertical = VerticalAlign::Centre);
+                        VerticalAlign vertical = VerticalAlign::Centre, Empty empty = Empty::LeftOut);
 
     /// A button that clicks, closes the box and then calls the handler, which may be null.
     void addButton(const ButtonArt& art, std::string caption, Point at, Handler handler);

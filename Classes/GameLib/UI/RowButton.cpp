@@ -16,8 +16,15 @@ void RowButton::addOverlays(Ref<Node> highlight, Ref<Node> disabled) {
     disabled_ = add(std::move(disabled), kOverlay);
 }
 
-void RowButton::showLook(bool lit, bool enabled) {
-    if (highlight_) highlight_->setVisible(lit);
+void RowButton::showPressed() {
+    if (highlight_) highlight_->setVisible(true);
+}
+
+void RowButton::showReleased() {
+    if (highlight_) highlight_->setVisible(false);
+}
+
+void RowButton::showEnabled(bool enabled) {
     if (disabled_) disabled_->setVisible(!enabled);
 }
 

@@ -13,8 +13,16 @@ protected:
     /// Either may be null.
     void addOverlays(Ref<Node> highlight, Ref<Node> disabled);
 
+    /// Both are null when absent.
+    const Ref<Node>& highlight() const { return highlight_; }
+    const Ref<Node>& disabledLook() const { return disabled_; }
+
+    /// The plain row's way: the disabled picture comes and goes, and the highlight is left as it is.
+    void showEnabled(bool enabled) override;
+
 private:
-    void showLook(bool lit, bool enabled) override;
+    void showPressed() override;
+    void showReleased() override;
 
     Ref<Node> highlight_;
     Ref<Node> disabled_;

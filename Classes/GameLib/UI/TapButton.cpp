@@ -10,7 +10,7 @@ namespace vaskor {
 void TapButton::setEnable(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    setLit(false);
+    showEnabled(enabled);
 }
 
 void TapButton::onEnter() {
@@ -20,7 +20,8 @@ void TapButton::onEnter() {
 
 void TapButton::onExit() {
     stopListeningForTouches();
-    release();
+    // No end comes for a touch that the button no longer hears, so it would come back looking pressed.
+    release(false);
     Sprite::onExit();
 }
 
@@ -35,12 +36,12 @@ bool TapButton::handleTouchBegan(const Touch& touch) {
     if (!accepts(touch.location)) return false;
     pressed_ = true;
     dragged_ = false;
-    setLit(true);
+    showPressed();
     return true;
 }
 
 void TapButton::handleTouchMoved(const Touch& touch) {
-    if (manner_.dimsOnMove) setLit(false);
+    if (manner_.dimsOnMove) showReleased();
     const Point strayed = touch.location - touch.start;
     if (std::abs(strayed.x) > manner_.dragDistance || std::abs(strayed.y) > manner_.dragDistance)
         dragged_ = true;
@@ -48,24 +49,25 @@ void TapButton::handleTouchMoved(const Touch& touch) {
 
 void TapButton::handleTouchEnded(const Touch&) {
     const bool reacts = pressed_ && touchOn_ && shown();
-    release();
+    // Even when it does not react: a button switched off or hidden while pressed would keep its pressed look.
+    release(true);
     if (!reacts) return;
     if (!dragged_ || manner_.clicksAfterDrag) GameKit::playClickSound();
     if (!dragged_) handler_(*this);
 }
 
 void TapButton::handleTouchCancelled(const Touch&) {
-    release();
+    release(false);
 }
 
-void TapButton::setLit(bool lit) {
-    showLook(lit, enabled_);
-}
-
-void TapButton::release() {
+void TapButton::release(bool lifted) {
     if (!pressed_) return;
     pressed_ = false;
-    setLit(false);
+    if (lifted) {
+        showReleased();
+    } else {
+        showIdle();
+    }
 }
 
 }  // namespace vaskor

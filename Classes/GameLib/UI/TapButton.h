@@ -12,7 +12,8 @@ public:
     /// May be null: a tap then only clicks.
     void setHandler(Handler handler) { handler_ = std::move(handler); }
 
-    /// Being disabled is only a look. A button that must not react also needs `setTouch(false)`.
+    /// Being disabled is only a look, which each kind of button shows in its own way. A button that must not
+    /// react also needs `setTouch(false)`.
     void setEnable(bool enabled);
     bool getEnable() const { return enabled_; }
 
@@ -46,15 +47,21 @@ protected:
 
     /// Where a touch counts, in the button's own coordinates.
     virtual Rect hitArea() const = 0;
-    virtual void showLook(bool lit, bool enabled) = 0;
+    /// The look of a finger landing on the button, and of it lifting or, for a row, moving.
+    virtual void showPressed() = 0;
+    virtual void showReleased() = 0;
+    /// The look of a press that ends without the finger lifting: cancelled, or cut off by leaving the scene.
+    virtual void showIdle() { showReleased(); }
+    /// Called when the value changes.
+    virtual void showEnabled(bool enabled) = 0;
 
     /// The anchor in the button's own coordinates.
     Point anchorInPoints() const { return {anchor().x * width(), anchor().y * height()}; }
 
 private:
     bool accepts(Point onScreen) const;
-    void setLit(bool lit);
-    void release();
+    /// Ends the press, if any, with the look that fits how it ended.
+    void release(bool lifted);
 
     Manner manner_;
     Handler handler_;

@@ -47,10 +47,13 @@ Ref<cardDetailView> cardDetailView::openReadOnly(Node& opener, const Ref<HeroDat
 }
 
 Ref<cardDetailView> cardDetailView::openReadOnly(Node& opener, const Ref<HeroData>& hero, int mode, int z) {
-    auto detail = _MainFrameView.add(create(hero, mode), {.z = z});
+    auto detail = create(hero, mode);
+    if (!detail) return nullptr;
+    _MainFrameView.add(detail, {.z = z});
     detail->closeMenu();
     detail->changeMemuForGoEquipDetail();
     HubMenus::setbelowMenuEnabled(false);
+    HubMenus::setUpMenuEnabled(false);
     detail->changeReturnBtn(opener);
     return detail;
 }
