@@ -181,6 +181,9 @@ TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShowsOnEitherStageList) {
         SCOPED_TRACE(stageList);
         const bool elite = stageList == VIEW_ELITE_STAGES;
         elite ? openEliteStages() : openStages();
+        // The elite stages write their names plain, the others shadowed.
+        const auto name = expect(Target("村口遇袭").within(kListWindow)).node.lock();
+        EXPECT_EQ(std::dynamic_pointer_cast<GLLabelShadow>(name->parent()->ref()) == nullptr, elite);
         const std::vector<int> lists =
             elite ? std::vector{VIEW_ELITE, VIEW_ELITE_STAGES} : std::vector{VIEW_BATTLEFIELD_STAGES};
         for (const auto& check : checks) *check.first = 4;

@@ -62,17 +62,21 @@ Ref<GLListSprite> DupListView::lockableRow(const ButtonArt& art, int state, int 
     return row;
 }
 
-Ref<Node> DupListView::nameLabel(const std::string& name, float left) {
+Ref<Node> DupListView::nameLabel(const std::string& name, float left, bool shadowed) {
     // In a holder, because a list anchors every companion at its lower left corner.
     auto holder = make<Node>();
-    holder->add(shadowLabel(name, kNameSize, kWhite, kMiddleLeft), Point{left, kNameY});
+    if (shadowed) {
+        holder->add(shadowLabel(name, kNameSize, kWhite, kMiddleLeft), Point{left, kNameY});
+    } else {
+        holder->add(label(name, kNameSize), {.at = Point{left, kNameY}, .anchor = kMiddleLeft});
+    }
     return holder;
 }
 
 Ref<Node> DupListView::stageContent(const DupItem& stage, const StageTerms& terms, float left) {
     auto content = make<Layer>();
     content->setSize(kRowSize);
-    content->add(nameLabel(stage.name, left));
+    content->add(nameLabel(stage.name, left, terms.shadowedName));
     if (stage.state == STAGE_LOCKED) {
         const auto level = fmt::format("需要等级:{}", stage.less_level);
         content->add(label(level, kTermsSize, kGreen), {.at = terms.levelAt, .anchor = kMiddleLeft});

@@ -40,7 +40,8 @@ protected:
         std::string_view costName;  // "体力" gives "体力:5"
         Color costColor;
         Point costAt;
-        Point levelAt;  // of "需要等级:15", which takes the cost's place on a locked stage
+        Point levelAt;             // of "需要等级:15", which takes the cost's place on a locked stage
+        bool shadowedName = true;  // the elite stages write their names plain
     };
 
     // Adds `list` and shows its first page. The first row lies lowest, and pages cannot be turned.
@@ -54,7 +55,7 @@ protected:
     // The same, but a locked one is disabled and takes no touch.
     static Ref<GLListSprite> lockableRow(const ButtonArt& art, int state, int tag, Handler handler);
     // The name at its place in a row; it can be the row's whole companion.
-    static Ref<Node> nameLabel(const std::string& name, float left = kRowMargin);
+    static Ref<Node> nameLabel(const std::string& name, float left = kRowMargin, bool shadowed = true);
     // The companion of a stage row: the name, and the cost or the level needed.
     static Ref<Node> stageContent(const DupItem& stage, const StageTerms& terms, float left = kRowMargin);
 

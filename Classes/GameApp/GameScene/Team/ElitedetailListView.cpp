@@ -36,7 +36,7 @@ bool ElitedetailListView::GetIn() {
 void ElitedetailListView::addRow(int index) {
     const DupItem& stage = *stages[index];
     list->addRow(stateRow(kEliteRow, stage.state, index, {this, &ElitedetailListView::MenuItemSel}),
-                 stageContent(stage, {"战意", kWarWillColor, kCostAt, kLevelAt}));
+                 stageContent(stage, {"战意", kWarWillColor, kCostAt, kLevelAt, false}));
 }
 
 void ElitedetailListView::MenuItemSel(Node& row) {
