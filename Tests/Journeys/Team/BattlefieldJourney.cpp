@@ -184,6 +184,10 @@ TEST_F(BattlefieldJourney, OnlyTheFirstFailedEntryCheckShowsOnEitherStageList) {
         // The elite stages write their names plain, the others shadowed.
         const auto name = expect(Target("村口遇袭").within(kListWindow)).node.lock();
         EXPECT_EQ(std::dynamic_pointer_cast<GLLabelShadow>(name->parent()->ref()) == nullptr, elite);
+        if (elite) {
+            wait(1);
+            snap("elite-stages");
+        }
         const std::vector<int> lists =
             elite ? std::vector{VIEW_ELITE, VIEW_ELITE_STAGES} : std::vector{VIEW_BATTLEFIELD_STAGES};
         for (const auto& check : checks) *check.first = 4;
