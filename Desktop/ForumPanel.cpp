@@ -8,7 +8,6 @@ namespace {
 
 constexpr Rect kScreen{{}, kDesignSize};
 constexpr Rect kSheet{70, 300, 500, 380};
-constexpr Rect kTitleBar{70, 610, 500, 70};
 // The address and the hint below it.
 constexpr Rect kAddressArea{70, 400, 500, 200};
 constexpr Point kAddressAt{320, 530};
@@ -19,10 +18,7 @@ constexpr float kTextWidth = 460;
 
 ForumPanel::ForumPanel(const std::string& url, Opener open, std::function<void()> back)
     : Panel(kScreen, Rank::OverTheGame) {
-    addBox(kScreen, kShade);
-    addBox(kSheet, kPaper);
-    addBox(kTitleBar, kInk);
-    addText("游戏论坛", kTitleBar.centre(), 30, kWhite);
+    addPage(kSheet, "游戏论坛");
     addAddress(kAddressArea, kAddressAt, kTextWidth, std::move(open))->setText(url);
     addButton("返回游戏", kBackButton, kAccent, std::move(back));
 }

@@ -20,6 +20,8 @@ int touchPriorityOf(Panel::Rank rank) {
     return kBeforeTheGame - static_cast<int>(rank);
 }
 constexpr float kCaptionSize = 28;
+constexpr float kTitleSize = 30;
+constexpr float kTitleBarHeight = 70;
 constexpr float kAddressSize = 22;
 constexpr Point kHintBelowAddress{0, -80};
 constexpr const char* kOpenHint = "点击后在浏览器中打开";
@@ -62,6 +64,14 @@ void Panel::handleTouchEnded(const Touch& touch) {
         return spot.area.contains(toLocal(touch.start)) && spot.area.contains(toLocal(touch.location));
     });
     if (clicked != hotSpots_.end()) clicked->action();
+}
+
+void Panel::addPage(const Rect& sheet, const std::string& title) {
+    const Rect titleBar{sheet.left(), sheet.top() - kTitleBarHeight, sheet.size.width, kTitleBarHeight};
+    addBox({{}, kDesignSize}, kShade);
+    addBox(sheet, kPaper);
+    addBox(titleBar, kInk);
+    addText(title, titleBar.centre(), kTitleSize, kWhite);
 }
 
 Ref<Node> Panel::addBox(const Rect& area, Color fill) {

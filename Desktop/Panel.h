@@ -38,6 +38,9 @@ protected:
     static constexpr engine::Color kShade{0, 0, 0, 160};
 
     // All places are in the panel's own coordinates.
+    /// A page of its own over the whole game: the game shaded, the page's sheet and a title bar along its
+    /// top.
+    void addPage(const engine::Rect& sheet, const std::string& title);
     engine::Ref<engine::Node> addBox(const engine::Rect& area, engine::Color fill);
     /// Centred on `at` and wrapped to `width`.
     engine::Ref<engine::Label> addText(const std::string& text, engine::Point at, float fontSize,

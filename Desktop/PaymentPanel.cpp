@@ -10,7 +10,6 @@ namespace {
 
 constexpr Rect kScreen{{}, kDesignSize};
 constexpr Rect kSheet{70, 270, 500, 420};
-constexpr Rect kTitleBar{70, 620, 500, 70};
 constexpr Point kSubjectAt{320, 572};
 constexpr Point kDescriptionAt{320, 526};
 constexpr Point kPriceAt{320, 462};
@@ -23,10 +22,7 @@ constexpr float kTextWidth = 460;
 
 PaymentPanel::PaymentPanel(const Order& order, std::function<void()> pay, std::function<void()> cancel)
     : Panel(kScreen, Rank::OverTheGame) {
-    addBox(kScreen, kShade);
-    addBox(kSheet, kPaper);
-    addBox(kTitleBar, kInk);
-    addText("沙盒收银台", kTitleBar.centre(), 30, kWhite);
+    addPage(kSheet, "沙盒收银台");
     addText(order.subject, kSubjectAt, 30, kInk, kTextWidth);
     addText(order.description, kDescriptionAt, 22, kFaintInk, kTextWidth);
     addText(fmt::format("{:.2f} 元", order.price), kPriceAt, 48, kAccent);

@@ -7,6 +7,16 @@
 #include <filesystem>
 
 namespace engine {
+namespace {
+
+// mkstemp and mkdtemp take a name whose last six characters they replace with a unique ending.
+constexpr std::size_t kUniqueEndingLength = 6;
+
+std::string uniqueNamePattern(std::string prefix) {
+    return prefix.append(kUniqueEndingLength, 'X');
+}
+
+}  // namespace
 
 FileHandle openForReading(const std::string& path) {
     std::error_code error;
@@ -26,7 +36,8 @@ std::optional<std::string> readFile(const std::string& path) {
     return bytes;
 }
 
-StagedFile::StagedFile(std::string path) : path_(std::move(path)), stagingPath_(path_ + ".XXXXXX") {
+StagedFile::StagedFile(std::string path)
+    : path_(std::move(path)), stagingPath_(uniqueNamePattern(path_ + ".")) {
     const int descriptor = mkstemp(stagingPath_.data());
     if (descriptor < 0) {
         stagingPath_.clear();
@@ -54,6 +65,12 @@ bool StagedFile::commit() {
     if (std::rename(stagingPath_.c_str(), path_.c_str()) != 0) return false;
     stagingPath_.clear();
     return true;
+}
+
+std::string makeUniqueFolder(std::string prefix) {
+    std::string path = uniqueNamePattern(std::move(prefix));
+    if (!mkdtemp(path.data())) return {};
+    return path;
 }
 
 bool writeFile(const std::string& path, std::string_view bytes) {

@@ -2,19 +2,20 @@
 #pragma once
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+
+#include "engine/Files.h"
 
 namespace driver {
 
 class TemporaryFolder {
 public:
     TemporaryFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vaskor-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-        path_ = pattern;
+        const std::string prefix = std::filesystem::temp_directory_path() / "vaskor-";
+        path_ = engine::makeUniqueFolder(prefix);
+        if (path_.empty()) throw std::system_error(errno, std::generic_category(), prefix);
     }
     ~TemporaryFolder() {
         std::error_code ignored;

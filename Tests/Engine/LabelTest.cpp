@@ -76,7 +76,7 @@ TEST_F(Labels, DrawASignForInvalidText) {
 class BitmapLabels : public DrawingFixture {
 protected:
     BitmapLabels() {
-        EXPECT_TRUE(mkdtemp(folder_.data()));
+        EXPECT_FALSE(folder_.empty());
         assets::setRoot(folder_);
         put("digits.png", imageFile(20, 10, [](int x, int) { return x < 10 ? kRedPixel : kGreenPixel; }));
     }
@@ -92,7 +92,7 @@ protected:
     const std::string header = "common lineHeight=16 base=12\r\npage id=0 file=\"digits.png\"\r\n";
 
 private:
-    std::string folder_ = testing::TempDir() + "fonts-XXXXXX";
+    std::string folder_ = makeUniqueFolder(testing::TempDir() + "fonts-");
 };
 
 TEST_F(BitmapLabels, PlaceTheirPicturesAndSkipUnknownCharacters) {

@@ -39,6 +39,10 @@ private:
     FileHandle file_;
 };
 
+/// Makes a new folder, mode 0700, named `prefix` followed by a unique ending, and gives its path; empty, with
+/// errno set, when none could be made.
+std::string makeUniqueFolder(std::string prefix);
+
 /// Replaces the file in one step, through a `StagedFile`.
 bool writeFile(const std::string& path, std::string_view bytes);
 

@@ -20,6 +20,20 @@ protected:
         press(Target("确定").exactly());
     }
 
+    /// Fights by itself with the hero of the board's first place felled in the first wave, until the wave's
+    /// end has cleared the dead marks; gives that place.
+    int autoFightUntilTheFallenRise() {
+        GLUserData::save(SLOT_AUTO_FIGHT, "true");
+        const int fallen = placeOf(0);
+        ambush({fallen});
+        enterStage();
+        const auto& entry = gameData.playerData.fightFormList.at(0);
+        waitUntil([&] { return entry->isDead; });
+        // Auto-fight clears the dead marks when the wave ends, and asks for the next one a moment later.
+        waitUntil([&] { return !entry->isDead; });
+        return fallen;
+    }
+
     static Ref<HeroForm> entryAt(int position) {
         const auto& board = gameData.playerData.fightFormList;
         return *std::ranges::find_if(board, [&](const auto& form) { return form->pos == position; });
@@ -380,13 +394,7 @@ TEST_F(Waves, AReviveAnsweredAfterItsBattleHasGoneRevivesNobodyLater) {
 }
 
 TEST_F(Waves, AReviveAnsweredAfterItsBattleHasReturnedLeavesTheResultsPlayerRecord) {
-    GLUserData::save(SLOT_AUTO_FIGHT, "true");
-    const int fallen = placeOf(0);
-    ambush({fallen});
-    enterStage();
-    const auto& entry = gameData.playerData.fightFormList.at(0);
-    waitUntil([&] { return entry->isDead; });
-    waitUntil([&] { return !entry->isDead; });
+    const int fallen = autoFightUntilTheFallenRise();
     server().holdAnswer(kRevive);
     const int coins = account().coin;
     askToRevive(fallen, 1000);
@@ -401,14 +409,7 @@ TEST_F(Waves, AReviveAnsweredAfterItsBattleHasReturnedLeavesTheResultsPlayerReco
 
 // Auto-fight goes on behind the question, and revives everybody for free anyway.
 TEST_F(Waves, AReviveConfirmedOnceTheNextWaveIsAskedForIsNotBought) {
-    GLUserData::save(SLOT_AUTO_FIGHT, "true");
-    const int fallen = placeOf(0);
-    ambush({fallen});
-    enterStage();
-    const auto& entry = gameData.playerData.fightFormList.at(0);
-    waitUntil([&] { return entry->isDead; });
-    // Auto-fight clears the dead marks when the wave ends, and asks for the next one a moment later.
-    waitUntil([&] { return !entry->isDead; });
+    const int fallen = autoFightUntilTheFallenRise();
     tap(CardSprite::homePointOf(fallen));
     expect("需要花费 1000 铜钱复活英雄", 0.5);
     waitUntil([&] { return sent(kWave) == 2; });

@@ -117,23 +117,14 @@ TEST_F(FriendJourney, TwoPlayersMeetExchangeStaminaDuelAndPart) {
 TEST_F(FriendJourney, APlayerFoundAfterTheSearchHasClosedIsNotShown) {
     loginAs();
     open("添加好友", VIEW_FRIEND_ADD);
-    server().holdAnswer("10046");
-    search("18000905");
-    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-    expectView(VIEW_MAIN);
-    server().releaseAnswers();
-    wait(2);
+    answerAfterTheScreenIsReplaced("10046", [&] { search("18000905"); });
     EXPECT_FALSE(shows("加为好友"));
     press("社交按钮");
     expectView(VIEW_SOCIAL);
 
     // A refusal is still told, and its box closes as any other.
     open("添加好友", VIEW_FRIEND_ADD);
-    server().holdAnswer("10046");
-    search("901");
-    MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
-    expectView(VIEW_MAIN);
-    server().releaseAnswers();
+    answerAfterTheScreenIsReplaced("10046", [&] { search("901"); });
     expect("没有找到该玩家");
     snap("social-late-refusal");
     pressOk();
