@@ -123,18 +123,25 @@ TEST_F(Packs, AShortReadFailsAndLeavesNoPartialCopy) {
 }
 
 TEST_F(Packs, TheAssetReaderMayGiveTooMuchOrLackAMethod) {
-    put(packaged, "res.rzp", buildPack({}));
+    put(packaged, "res.rzp", buildPack({{"name", "data"}}));
     java->defineStatic({kAssetReaderClass, "fread", "(II)[B"},
                        [](const auto&) { return engine::java::Bytes{"far too many bytes"}; });
     std::string buffer(3, ' ');
     EXPECT_EQ(qm_fopen("res.rzp")->read(buffer), 3);
     EXPECT_EQ(buffer, "far");
 
-    for (const char* method : {"fclose", "fread", "fseek", "ftell", "fopen"}) {
+    // Each method is taken away from a reader that has all the others, so that a case fails by its own lack.
+    // Closing does nothing that a read needs, so only its lack still leaves the pack readable.
+    const std::map<std::string, bool> readable = {
+        {"fclose", true}, {"fread", false}, {"fseek", false}, {"ftell", false}, {"fopen", false}};
+    for (const auto& [method, stillReadable] : readable) {
+        restoreAssetReader();
+        ASSERT_TRUE(gl_load_res("res.rzp")) << "with every method, before " << method;
         java->remove(kAssetReaderClass, method);
-        EXPECT_FALSE(gl_load_res("res.rzp")) << method;
+        const auto pack = gl_load_res("res.rzp");
+        EXPECT_EQ(pack && GL_GetFile(*pack, "name") == "data", stillReadable) << method;
+        if (method == "fopen") EXPECT_EQ(logged.lines.back(), "file not found.");
     }
-    EXPECT_EQ(logged.lines.back(), "file not found.");
 }
 
 TEST_F(Packs, OnlyAPlainNameReachesTheAssetReader) {

@@ -8,7 +8,9 @@
 
 namespace {
 
-int shared = 0;  // written without a lock on purpose
+// Written without a lock on purpose, and volatile, so that no optimiser may drop the stores that nobody reads
+// and with them the race.
+volatile int shared = 0;
 
 // Two threads of ours write one value.
 void raceBetweenOurThreads() {

@@ -37,6 +37,9 @@ protected:
         java->define({kJNIPakageName, method, signature}, [result](const auto&) { return result; });
     }
 
+    /// Gives the asset reader all of its methods again, as the device has them.
+    void restoreAssetReader() { reader_.defineMethods(*java); }
+
     /// Writes a file and gives its path.
     static std::string put(const driver::TemporaryFolder& folder, const std::string& name,
                            const std::string& bytes) {
