@@ -14,7 +14,7 @@ constexpr const char* kPoll = "10090";
 constexpr const char* kCheckOrder = "10056";
 constexpr const char* kPaidToast = "充值成功";
 
-TEST_F(PollsJourney, EveryPollRewritesTheBadgesAFailedOneAsNoNews) {
+TEST_F(PollsJourney, AFailedPollKeepsTheBadgesAndAGoodOneRewritesThem) {
     loginAs();
     const auto poll = [&](const std::string& answer, int status = 200) {
         server().replaceAnswer(kPoll, answer, status);
@@ -23,23 +23,20 @@ TEST_F(PollsJourney, EveryPollRewritesTheBadgesAFailedOneAsNoNews) {
         wait(1.1);
     };
     const auto tasks = gameData.taskList.size();
-    const auto showNews = [&] {
-        poll(R"({"new_chat": true, "new_stone": true})");
-        expect("地图-新消息");
-    };
 
-    showNews();
-    poll(R"({"state": true, "new_task": false, "task_data": []})");
-    EXPECT_FALSE(shows("地图-新消息") || gameData.new_stone);
-    EXPECT_EQ(gameData.taskList.size(), tasks);
-
+    poll(R"({"new_chat": true, "new_stone": true})");
+    expect("地图-新消息");
     for (const auto& [answer, status] : {std::pair{"", 500}, {R"({"state": false, "msg": "忙"})", 200}}) {
-        showNews();
         poll(answer, status);
-        EXPECT_FALSE(gameData.new_chat || gameData.new_stone) << status;
-        EXPECT_FALSE(shows("地图-新消息"));
+        EXPECT_TRUE(gameData.new_chat && gameData.new_stone) << status;
+        expect("地图-新消息");
+        expect("新提示");
         EXPECT_EQ(gameData.taskList.size(), tasks);
     }
+
+    poll(R"({"state": true, "new_task": false, "task_data": []})");
+    EXPECT_FALSE(shows("地图-新消息") || gameData.new_chat || gameData.new_stone);
+    EXPECT_EQ(gameData.taskList.size(), tasks);
 }
 
 TEST_F(PollsJourney, NoticesTakeTurnsAndLongOnesGetMoreTime) {

@@ -70,11 +70,9 @@ void bagView::onEnter() {
 
 void bagView::MenuItemSel(Node& sender) {
     GameKit::playClickSound();
-    const auto next =
-        sender.tag() >= 0 && sender.tag() < std::ssize(kEntries) ? kEntries[sender.tag()].open() : nullptr;
-    // The bag goes even when the screen could not be built; the bottom bar still leads on.
-    if (!next) return GetOut();
-    replaceWith(next);
+    if (sender.tag() < 0 || sender.tag() >= std::ssize(kEntries)) return GetOut();
+    // A screen that cannot be built leaves the bag in place, so the content is never left empty.
+    replaceWith(kEntries[sender.tag()].open());
 }
 
 void bagView::sortScrollViewMenu(const Handler& handler) {

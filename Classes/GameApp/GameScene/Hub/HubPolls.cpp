@@ -27,8 +27,8 @@ constexpr BadgeFlag kBadgeFlags[] = {
 
 void loadNotiFinish(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
-    // The answer carries no "state" of its own, so a failed poll reads as one without news: the badges go
-    // until the next poll brings them back.
+    // A good answer need not have a "state"; a failed or refused one keeps the badges until the next poll.
+    if (answer.has("state") && !answer.ok()) return;
     if (answer["new_task"].flag()) gameData.createTaskList(answer["task_data"]);
     for (const BadgeFlag& badge : kBadgeFlags) gameData.*badge.flag = answer[badge.key].flag();
 }
