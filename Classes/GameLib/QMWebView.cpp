@@ -44,7 +44,7 @@ void QMWebView::showWebView(const std::string& address, const WebViewRect& rect)
 
 void QMWebView::removeWebView() {
     if (showing_ == 0 || std::exchange(showing_, 0) != showings) return;
-    java::call(activity(), {kJNIPakageName, "removeWebView", "()V"});
+    if (const java::Object target = activity()) callOrLog(target, "removeWebView", "()V", {});
 }
 
 }  // namespace vaskor

@@ -9,7 +9,6 @@
 namespace vaskor {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
@@ -61,15 +60,17 @@ TEST_F(WebPage, ItsBoxIsCentredAndScaledByTheScreensWidth) {
                 FieldsAre(testing::FloatEq(192), testing::FloatEq(520), 1152, testing::FloatEq(960)));
 }
 
-TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlaced) {
+TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlacedAndAMissingMethodIsLogged) {
     view.showWebView("HTTPS://example.com/公告", {1.9f, -2.9f, 30.5f, 40});
     view.removeWebView();
     java->remove(kJNIPakageName, "displayWebView");
     view.showWebView("http://example.com/", {});
+    java->remove(kJNIPakageName, "removeWebView");
+    view.removeWebView();
 
     EXPECT_THAT(calls, ElementsAre("displayWebView 1 -2 30 40", "updateURL HTTPS://example.com/公告",
                                    "removeWebView", "updateURL http://example.com/"));
-    EXPECT_THAT(logged.lines, Contains("jni:displayWebView 函数不存在"));
+    EXPECT_THAT(logged.lines, ElementsAre("jni:displayWebView 函数不存在", "jni:removeWebView 函数不存在"));
 }
 
 // A screen that replaces another is built before the other leaves.

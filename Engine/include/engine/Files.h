@@ -31,6 +31,8 @@ public:
 
     /// False when the file could not be created or written; `commit` then fails too.
     bool write(std::string_view bytes);
+    /// Whether the file was created and no write has failed.
+    bool isOpen() const { return file_ != nullptr; }
     bool commit();
 
 private:

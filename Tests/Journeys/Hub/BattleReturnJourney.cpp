@@ -89,6 +89,7 @@ TEST_F(BattleReturnJourney, TheAddAllyDialogCountsThePointsThatTheFightHasBrough
         viewLayer.removeAllChildren();
         MainFrameScene::BattleReturn(result, kind, stranger);
         expect(fmt::format("当前友情点数:{}", points));
+        EXPECT_TRUE(logged(fmt::format("add-ally dialog after a battle of kind {}", kind)));
 
         // The level-up screen that the points came with lies above the dialog, and is closed first.
         wait(2.5);

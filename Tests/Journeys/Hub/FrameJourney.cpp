@@ -197,6 +197,7 @@ TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
         director().replaceScene(MainFrameScene::scene());
         expect("活动网页框");
         EXPECT_THAT(activity().webPage(), EndsWith("&w=640&h=960"));
+        EXPECT_TRUE(logged(activity().webPage()));
     };
 
     // The day's reward dialog opens too, under the web page, and must not block the page's button.

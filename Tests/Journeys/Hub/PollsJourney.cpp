@@ -67,6 +67,8 @@ TEST_F(PollsJourney, SuccessIsAnnouncedOnlyWhenTheServerHasThePayment) {
     wait(3.3);
     EXPECT_EQ(sent(kCheckOrder), 1);
     EXPECT_FALSE(shows(kPaidToast));
+    EXPECT_TRUE(logged("check 1"));
+    EXPECT_TRUE(logged("尚未到账")) << "the answer is logged";
 
     server().replaceAnswer(
         kCheckOrder,

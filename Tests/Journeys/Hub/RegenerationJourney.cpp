@@ -31,6 +31,7 @@ protected:
 TEST_F(RegenerationJourney, StaminaGrowsToItsLimitAndThenRests) {
     loginWithStamina(97);
     waitUntil([&] { return player.phy_strength == 98; }, 22);
+    EXPECT_TRUE(logged("phy timer : 1"));
     EXPECT_NEAR(player.next_addphy_time, player.addphy_time_per, 2);
 
     // Shortens the second wait.

@@ -1,12 +1,17 @@
 // The pack check at start-up, and the download of outdated packs.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include "GLRes.h"
 #include "GLSys.h"
 #include "GameNative.h"
 #include "Journey.h"
+#include "LogCapture.h"
 #include "Md5.h"
 #include "PackBuilder.h"
+#include "PackDownload.h"
 #include "Routes.h"
 #include "UpdateScene.h"
 #include "engine/Files.h"
@@ -130,6 +135,33 @@ TEST_F(UpdateJourney, AFailedOrKilledDownloadLeavesTheOldPack) {
         EXPECT_THAT(UpdateScene::findAllRzp(), Not(Contains(HasSubstr(".rzp."))));
     }
     EXPECT_EQ(packsFetched(), std::size(failures));
+}
+
+// Only a pack file that cannot be made is a "stream open error"; a write that fails later ends the transfer
+// without it. Either way the old pack stays.
+TEST_F(UpdateJourney, OnlyAPackFileThatCannotBeMadeIsAStreamOpenError) {
+    writeFile(dataFolder() / kDataPack, oldPack);
+    const std::string body(std::size_t{256} * 1024, 'x');
+    const PackDownload::Pack pack{.filename = kDataPack, .md5 = md5Of(body)};
+    const auto fetch = [&](const std::string& folder) {
+        const support::LogCapture log;
+        PackDownload({}, "", folder).downloadFileFinish(pack, {.status = 200, .body = body});
+        return log.lines;
+    };
+    EXPECT_THAT(fetch((dataFolder() / "gone").string() + "/"), Contains("stream open error"));
+
+    // Past this size a write fails.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = 4096, .rlim_max = limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto lines = fetch(dataFolder().string() + "/");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_THAT(lines, Not(Contains("stream open error")));
+    EXPECT_THAT(lines, Contains(HasSubstr("download file error. res.data.rzp")));
+    EXPECT_EQ(readFile(dataFolder() / kDataPack), oldPack);
 }
 
 TEST_F(UpdateJourney, AnUnusableListLeadsOnWithTheLocalPacks) {

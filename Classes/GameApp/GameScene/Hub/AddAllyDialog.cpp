@@ -110,6 +110,7 @@ void closeAndGoOn(int kind) {
 }  // namespace
 
 void MainFrameScene::addFightFriend(Ref<FightingFriend> ally, int kind) {
+    log("add-ally dialog after a battle of kind {}", kind);
     if (Guide::active()) {
         const auto& allies = gameData.fightingFriendList;
         ally = allies.empty() ? nullptr : allies.front();

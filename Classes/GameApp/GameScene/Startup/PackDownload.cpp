@@ -53,10 +53,12 @@ void PackDownload::copyFile(const Pack& pack, const Transfer& transfer) {
     MD5Context digest;
     MD5Init(digest);
     const http::Response response = transfer([&](std::string_view piece) {
-        if (!file.write(piece)) {
+        // A file that cannot be made ends the transfer at its first piece; a failed write ends it quietly.
+        if (!file.isOpen()) {
             log("stream open error");
             return false;
         }
+        if (!file.write(piece)) return false;
         MD5Update(digest, piece);
         downloadedBytes_ += piece.size();
         return true;
