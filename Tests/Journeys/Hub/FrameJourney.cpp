@@ -111,7 +111,9 @@ TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItsEntryNames) {
         // As if the screen had been reached from the home map, so that no tab counts as the current one.
         MainIndex = VIEW_MAIN;
         viewLayer.removeAllChildren();
-        setHubMenusOn(false);
+        setbelowMenuVisible(false);
+        setbelowMenuEnabled(false);
+        setUpMenuEnabled(false);
         step();
         viewLayer.add(wanted.create());
         step();
@@ -234,7 +236,7 @@ TEST_F(FrameJourney, WithoutAHubOnlyTheRecordChanges) {
     EXPECT_FALSE(MessageBoxLayer || MessageBoxLayerForShow || viewLayer);
 
     merge(R"({"level": 41})");
-    MainFrameScene::setbelowMenuVisible(false);
+    setbelowMenuVisible(false);
     MainFrameScene::alipayReturnBack();
     MainFrameScene::updateWithComeback();
     wait(5);

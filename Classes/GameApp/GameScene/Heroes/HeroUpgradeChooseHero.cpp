@@ -23,7 +23,9 @@ void HeroUpgradeChooseHero::dressRow(SelectorRow& row, const HeroData& hero) {
 }
 
 void HeroUpgradeChooseHero::setViewEnabled(bool enabled) {
-    setHubMenusOn(enabled);
+    setbelowMenuVisible(enabled);
+    setbelowMenuEnabled(enabled);
+    setUpMenuEnabled(enabled);
     HeroPicker::setViewEnabled(enabled);
 }
 
