@@ -111,8 +111,8 @@ TEST_F(ScreenBase, SharedTexts) {
 }
 
 TEST_F(ScreenBase, TheBagHubResetsTheWayBackAndMakesRoomForItsLists) {
-    HubMenus::setbelowMenuEnabled = HubMenus::setUpMenuEnabled =
-        HubMenus::setbelowMenuVisible = {&scene(), [this](bool on) { calls.push_back(on); }};
+    const Callback<bool> record{&scene(), [this](bool on) { calls.push_back(on); }};
+    hubSwitches = {.belowMenuVisible = record, .belowMenuEnabled = record, .upMenuEnabled = record};
     preViewIDForSale = VIEW_ARENA;
     const auto bag = bagView::create();
     EXPECT_EQ(preViewIDForSale, 0);

@@ -14,25 +14,19 @@ void resetHubLayers() {
          {&_MainFrameView, &viewLayer, &msglayer, &MessageBoxLayer, &MessageBoxLayerForShow}) {
         layer->reset();
     }
-    HubMenus::setbelowMenuEnabled = HubMenus::setbelowMenuVisible = HubMenus::setUpMenuEnabled = nullptr;
+    hubSwitches = {};
 }
 
-void setHubMenus(const HubMenuState& state) {
-    if (state.bottomEnabled) HubMenus::setbelowMenuEnabled(*state.bottomEnabled);
-    if (state.topEnabled) HubMenus::setUpMenuEnabled(*state.topEnabled);
-    if (state.bottomVisible) HubMenus::setbelowMenuVisible(*state.bottomVisible);
+void setbelowMenuVisible(bool visible) {
+    hubSwitches.belowMenuVisible(visible);
 }
 
-void setHubMenusOn(bool on) {
-    setHubMenus({.bottomVisible = on, .bottomEnabled = on, .topEnabled = on});
+void setbelowMenuEnabled(bool enabled) {
+    hubSwitches.belowMenuEnabled(enabled);
 }
 
-void hideHubBars() {
-    setHubMenus({.bottomVisible = false, .topEnabled = false});
-}
-
-void showBottomBar() {
-    setHubMenus({.bottomVisible = true, .bottomEnabled = true});
+void setUpMenuEnabled(bool enabled) {
+    hubSwitches.upMenuEnabled(enabled);
 }
 
 }  // namespace vaskor

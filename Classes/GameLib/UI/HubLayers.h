@@ -1,8 +1,6 @@
-// The layers and the menu switches of the hub, for the classes below it. The hub fills them when it is built
-// and resets them when it leaves the scene.
+// The layers and the menu switches of the hub, for every layer of the game: the third door upward. The hub
+// fills them in when it is built and empties them when it leaves the scene.
 #pragma once
-
-#include <optional>
 
 #include "Common.h"
 
@@ -54,31 +52,23 @@ inline LayerRef MessageBoxLayer;
 /// Holds the toasts, above everything else.
 inline LayerRef MessageBoxLayerForShow;
 
-/// Called like functions; they do nothing while no hub runs.
-namespace HubMenus {
-/// The bottom tab menu as a whole.
-inline Callback<bool> setbelowMenuEnabled;
-/// The whole bottom bar with its gauges.
-inline Callback<bool> setbelowMenuVisible;
-/// The button over the header.
-inline Callback<bool> setUpMenuEnabled;
-}  // namespace HubMenus
-
-/// What a screen sets of the hub's menus; what it leaves unset stays as the last screen left it.
-struct HubMenuState {
-    std::optional<bool> bottomVisible;
-    std::optional<bool> bottomEnabled;
-    std::optional<bool> topEnabled;
+/// The hub's three switches, as the hub fills them in when it is built. Screens call the functions below.
+struct HubSwitches {
+    Callback<bool> belowMenuVisible;
+    Callback<bool> belowMenuEnabled;
+    Callback<bool> upMenuEnabled;
 };
-void setHubMenus(const HubMenuState& state);
+inline HubSwitches hubSwitches;
 
-/// Shows the bottom bar and switches both of its menus on, or the reverse.
-void setHubMenusOn(bool on);
-/// Hides the bottom bar and switches the header's button off, for a screen that covers both. Whoever follows
-/// the screen restores them.
-void hideHubBars();
-/// Shows the bottom bar and switches its tabs on; the header's button stays as it is.
-void showBottomBar();
+// The only way to set the hub's switches, from any layer. Each does nothing while no hub runs, and stays as
+// it is set until someone sets it again: the screen that changes one must know who restores it.
+
+/// Shows or hides the whole bottom bar with its gauges.
+void setbelowMenuVisible(bool visible);
+/// Switches the bottom tabs on or off.
+void setbelowMenuEnabled(bool enabled);
+/// Switches the system button over the header on or off.
+void setUpMenuEnabled(bool enabled);
 
 /// Empties all of the above.
 void resetHubLayers();

@@ -213,6 +213,22 @@ TEST_F(ExploreJourney, TheBottomBarWorksInTheSystemMenuAfterAFightOnTheRoad) {
     expectView(VIEW_BAG);
 }
 
+// The fight leaves the tabs off; the lists that the full bag's offer leads through switch them on again.
+TEST_F(ExploreJourney, TheBottomBarWorksInTheFoodChoiceAfterAFightOnTheRoad) {
+    enterStage({{kRoadBossEvent}});
+    takeStep();
+    fight();
+    awaitStepEnd();
+    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+    takeStep();
+    press(Target("吞食").exactly());
+    press("技能学习-选择英雄");
+    expectView(VIEW_UPGRADE_HERO_CHOICE);
+    wait(1);
+    press("背包按钮");
+    expectView(VIEW_BAG);
+}
+
 TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
     enterStage();
     int coins = 0;

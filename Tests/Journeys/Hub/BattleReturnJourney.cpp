@@ -17,8 +17,8 @@ protected:
     // As the battle does when the player leaves it.
     void leaveBattle(int kind, Json::Value result) {
         viewLayer.removeAllChildren();
-        MainFrameScene::setbelowMenuVisible(false);
-        MainFrameScene::setbelowMenuEnabled(false);
+        setbelowMenuVisible(false);
+        setbelowMenuEnabled(false);
         MainFrameScene::BattleReturn(std::move(result), kind, nullptr);
     }
 

@@ -79,9 +79,9 @@ TEST_F(FrameJourney, ANewScreenTakesTheTeamBossScreensOffTheHub) {
     }
 }
 
-// A list switches on, as it enters, only those of the hub's menus that it names; the others stay as the last
-// screen left them, here all off.
-TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItsEntryNames) {
+// A list switches on, as it is built and as it enters, only those of the hub's menus that it names; the
+// others stay as the last screen left them, here all off.
+TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
     struct Case {
         const char* name;
         std::function<Ref<Node>()> create;
@@ -92,13 +92,13 @@ TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItsEntryNames) {
     const auto route = [](int viewId) { return [viewId] { return Ref<Node>(Routes::create(viewId)); }; };
     const Case cases[] = {
         {"bag", route(VIEW_BAG), true, true, true},
-        {"bag list", route(VIEW_BAG_LIST), true, false, true},
+        {"bag list", route(VIEW_BAG_LIST), true, true, true},
         {"fragments", route(VIEW_FRAGMENTS), false, false, true},
         {"hero sale", route(VIEW_HERO_SELL), false, false, true},
         {"equipment sale", route(VIEW_EQUIP_SELL), false, false, true},
         {"handbook", route(VIEW_HANDBOOK), true, true, true},
         {"arena rewards", route(VIEW_ARENA_REWARDS), true, true, true},
-        {"food choice", [] { return Ref<Node>(HeroUpgradeChooseHero::create(nullptr)); }, true, false, true},
+        {"food choice", [] { return Ref<Node>(HeroUpgradeChooseHero::create(nullptr)); }, true, true, true},
         {"skill pupil", route(VIEW_LEARN_SKILL_HERO), false, false, false},
         {"leader", route(VIEW_SELECT_LEADER), false, false, false},
         {"members", route(VIEW_SELECT_MEMBER), false, false, false},
@@ -111,7 +111,9 @@ TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItsEntryNames) {
         // As if the screen had been reached from the home map, so that no tab counts as the current one.
         MainIndex = VIEW_MAIN;
         viewLayer.removeAllChildren();
-        setHubMenusOn(false);
+        setbelowMenuVisible(false);
+        setbelowMenuEnabled(false);
+        setUpMenuEnabled(false);
         step();
         viewLayer.add(wanted.create());
         step();
@@ -235,7 +237,7 @@ TEST_F(FrameJourney, WithoutAHubOnlyTheRecordChanges) {
     EXPECT_FALSE(MessageBoxLayer || MessageBoxLayerForShow || viewLayer);
 
     merge(R"({"level": 41})");
-    MainFrameScene::setbelowMenuVisible(false);
+    setbelowMenuVisible(false);
     MainFrameScene::alipayReturnBack();
     MainFrameScene::updateWithComeback();
     wait(5);

@@ -92,8 +92,8 @@ Ref<Sprite> RiskMainView::setTitle(int id) {
 
 bool RiskMainView::GetIn() {
     loadSheet("res.activity");
-    HubMenus::setUpMenuEnabled(false);
-    HubMenus::setbelowMenuVisible(true);
+    setUpMenuEnabled(false);
+    setbelowMenuVisible(true);
     addStrip();
     add(make<ColorLayer>(kBlack, kBackgroundSize));
     content_ = add(make<Layer>(), {.z = 10});

@@ -63,7 +63,9 @@ bool activityDetailsView::GetIn() {
 }
 
 void activityDetailsView::onEnter() {
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     CHEView::onEnter();
 }
 

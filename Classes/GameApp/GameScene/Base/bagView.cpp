@@ -32,11 +32,6 @@ constexpr const char* kSortPictureStems[] = {"按英雄名",     "按英雄职�
 constexpr Point kFirstSortButtonAt{447, 703.5};
 constexpr Point kSortButtonStep{0, -80};
 
-void enableHubMenus() {
-    HubMenus::setbelowMenuEnabled(true);
-    HubMenus::setUpMenuEnabled(true);
-}
-
 // Tags the button with its place in the menu.
 void appendButton(Menu& menu, const std::string& pictureStem, Point at, const Handler& handler) {
     const int tag = static_cast<int>(menu.children().size());
@@ -52,7 +47,8 @@ Ref<bagView> bagView::create() {
 bool bagView::GetIn() {
     createInfo("背包title.png");
     GameKit::playInBag();
-    enableHubMenus();
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     loadSheet("res.bag");
     // No way back that an earlier screen has left survives a visit to the bag.
     clearReturnPaths();
@@ -65,7 +61,7 @@ bool bagView::GetIn() {
 
 void bagView::onEnter() {
     GlobalView::onEnter();
-    setHubMenus(hubOnEntry());
+    hubOnEntry();
 }
 
 void bagView::MenuItemSel(Node& sender) {

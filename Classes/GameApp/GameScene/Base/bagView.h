@@ -12,7 +12,7 @@ public:
     static Ref<bagView> create();
 
     bool GetIn() override;
-    // Sets the hub's menus as hubOnEntry says.
+    // Sets the hub's switches as hubOnEntry says.
     void onEnter() override;
 
     // Opens the screen of the button's tag; 0 is the hero list.
@@ -24,10 +24,12 @@ public:
     static void closeSortMenu();
 
 protected:
-    // What entering the scene sets of the hub's menus. The bag hub shows the bottom bar and switches both
+    // What entering the scene sets of the hub's switches. The bag hub shows the bottom bar and switches both
     // menus on; a list that leaves them as they are, or sets only some, says so.
-    virtual HubMenuState hubOnEntry() const {
-        return {.bottomVisible = true, .bottomEnabled = true, .topEnabled = true};
+    virtual void hubOnEntry() {
+        setbelowMenuVisible(true);
+        setbelowMenuEnabled(true);
+        setUpMenuEnabled(true);
     }
 };
 

@@ -112,7 +112,7 @@ Ref<BattleScene> BattleScene::create() {
 }
 
 bool BattleScene::GetIn() {
-    MainFrameScene::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
     return true;
 }
 
@@ -126,9 +126,9 @@ void BattleScene::SetActJson(JsonView fight) {
 }
 
 void BattleScene::onEnter() {
-    MainFrameScene::setbelowMenuVisible(false);
-    MainFrameScene::setbelowMenuEnabled(false);
-    MainFrameScene::setUpMenuEnabled(false);
+    setbelowMenuVisible(false);
+    setbelowMenuEnabled(false);
+    setUpMenuEnabled(false);
     preViewForBattle.set(ref());
     loadSheet("res.fight");
 
@@ -147,7 +147,7 @@ void BattleScene::onExit() {
     textures().removeUnused();
     preViewForBattle.reset();
     EffectClass::unloadAllPlist();
-    MainFrameScene::setUpMenuEnabled(true);
+    setUpMenuEnabled(true);
 }
 
 // A wave

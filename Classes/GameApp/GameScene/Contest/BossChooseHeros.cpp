@@ -54,7 +54,7 @@ bool BossChooseHeros::GetIn() {
 void BossChooseHeros::onEnter() {
     HeroPicker::onEnter();
     // The hub's bar would cover this screen's own.
-    MainFrameScene::setbelowMenuVisible(false);
+    setbelowMenuVisible(false);
 }
 
 Records<HeroData> BossChooseHeros::offeredHeroes(int kind) const {

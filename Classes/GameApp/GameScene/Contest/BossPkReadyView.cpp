@@ -80,7 +80,8 @@ bool BossPkReadyView::GetIn() {
     add(picture("boss列表详细底图.png"), kScreenCentre);
     // This screen covers the hub's header too, whose system button would still take taps through it. Every
     // screen that follows switches it on again.
-    hideHubBars();
+    setbelowMenuVisible(false);
+    setUpMenuEnabled(false);
     markLayer = add(make<Node>(), {.z = 3});
     iconHolder = add(make<Node>(), {.z = 2});
 

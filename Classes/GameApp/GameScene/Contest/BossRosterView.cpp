@@ -21,7 +21,9 @@ constexpr Point kTimeAt{380, 36};
 
 void BossRosterView::addRoster(const std::string& title, const NavButton& back) {
     createInfo(title, back);
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     const auto list = addPagedList(*this, kListWindow.origin);
     list->BindSelector(kListWindow.size, gameData.heroList.size(), {this, &BossRosterView::fillPage});
 }

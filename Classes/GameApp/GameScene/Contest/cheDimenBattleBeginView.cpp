@@ -160,7 +160,7 @@ void cheDimenBattleBeginView::fightBoss(int gateId) {
                                            .bossId = gateId,
                                            .fightType = FIGHT_TYPE_GATE,
                                            .battleKind = BATTLE_KIND_GATE}));
-    HubMenus::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
 }
 
 }  // namespace vaskor

@@ -78,7 +78,9 @@ bool cheDimensionView::GetIn() {
 }
 
 void cheDimensionView::onEnter() {
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     CHEView::onEnter();
 }
 

@@ -72,7 +72,9 @@ bool pvpView::GetIn() {
 
 void pvpView::onEnter() {
     GlobalView::onEnter();
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
 }
 
 void pvpView::addStanding() {

@@ -19,7 +19,8 @@ Ref<SearchDetailListView> SearchDetailListView::create(const std::string& title)
 
 bool SearchDetailListView::GetIn() {
     createInfo(titleText, backButton({this, &SearchDetailListView::returnSel}));
-    showBottomBar();
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
     for (const auto& area : gameData.searchDupList) {
         if (area->id == gameData.dup_main_id) stages = area->dup;
     }

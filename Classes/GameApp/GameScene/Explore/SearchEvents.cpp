@@ -196,7 +196,7 @@ Ref<SureFormationView> SearchView::leaveForBoard(const BattleValues& values) {
     // and the board can be left without a battle, whose result would bring them too.
     MainFrameScene::updatePlayerData(event()["player_data"], true);
     auto board = replaceWith(SureFormationView::create(values));
-    MainFrameScene::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
     return board;
 }
 

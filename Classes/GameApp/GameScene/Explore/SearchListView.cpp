@@ -12,7 +12,8 @@ Ref<SearchListView> SearchListView::create() {
 
 bool SearchListView::GetIn() {
     createInfo("探险title.png", backTo(VIEW_MAIN));
-    showBottomBar();
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
     addList(gameData.searchDupList.size());
     return true;
 }

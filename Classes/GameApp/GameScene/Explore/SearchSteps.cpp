@@ -95,7 +95,7 @@ void SearchView::refundStep() {
 void SearchView::beginrun() {
     if (phase_ == Phase::Loading || stepBusy()) return;
     const bool going = mayStep();
-    MainFrameScene::setUpMenuEnabled(!going);
+    setUpMenuEnabled(!going);
     if (!going) {
         if (autoExplore) setAutoExplore(false);
         return;

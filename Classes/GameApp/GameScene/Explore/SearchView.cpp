@@ -83,8 +83,8 @@ void SearchView::isdimen(bool gate, int gateId) {
 void SearchView::onEnter() {
     GlobalView::onEnter();
     GameKit::playInExplore();
-    if (!Guide::active()) MainFrameScene::setUpMenuEnabled(false);
-    MainFrameScene::setbelowMenuVisible(false);
+    if (!Guide::active()) setUpMenuEnabled(false);
+    setbelowMenuVisible(false);
     loadSheet("res.explore");
     loadSheet("res.fight");
 
@@ -113,7 +113,7 @@ void SearchView::onExit() {
 
 void SearchView::GetOut() {
     GlobalView::GetOut();
-    MainFrameScene::setUpMenuEnabled(true);
+    setUpMenuEnabled(true);
 }
 
 void SearchView::addButtons() {

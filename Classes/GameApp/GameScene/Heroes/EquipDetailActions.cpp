@@ -116,7 +116,7 @@ void EquipDetailView::unloadEquipFinish(const Answer& answer) {
 
 void EquipDetailView::togetpackage() {
     GameKit::playClickSound();
-    HubMenus::setbelowMenuEnabled(true);
+    setbelowMenuEnabled(true);
     DataRobot::shareDataRobot().getActiveList(kStageActivities, {this, &EquipDetailView::getFinish});
 }
 

@@ -141,7 +141,9 @@ void EquipSelector::returnSel() {
 void EquipSelector::gotosearch() {
     GameKit::playClickSound();
     GetOut();
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     MainFrameScene::tosearch();
 }
 

@@ -118,7 +118,9 @@ void FragmentListView::goHeroDetailForChip(Node& icon) {
 void FragmentListView::setViewEnabled(bool enabled) {
     // The switch needs no care of its own: a menu on a hidden screen takes no touches.
     CardListView::setViewEnabled(enabled);
-    setHubMenusOn(enabled);
+    setbelowMenuVisible(enabled);
+    setbelowMenuEnabled(enabled);
+    setUpMenuEnabled(enabled);
 }
 
 }  // namespace vaskor

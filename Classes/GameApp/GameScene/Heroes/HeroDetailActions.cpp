@@ -28,11 +28,18 @@ void restoreHubMenusFor(int openerTag) {
         case VIEW_SELECT_LEADER:
         case VIEW_LEARN_SKILL_HERO:
         case VIEW_ALLY_CHOICE:
-        case VIEW_FRAGMENTS: return setHubMenusOn(true);
+        case VIEW_FRAGMENTS:
+            setbelowMenuVisible(true);
+            setbelowMenuEnabled(true);
+            setUpMenuEnabled(true);
+            return;
         // The sale does not switch the menus on as it wakes, and its system button would stay dead.
-        case VIEW_HERO_SELL: HubMenus::setbelowMenuEnabled(true); return HubMenus::setUpMenuEnabled(true);
+        case VIEW_HERO_SELL:
+            setbelowMenuEnabled(true);
+            setUpMenuEnabled(true);
+            return;
         // The boss-team choice keeps the hub's bar hidden, since its own lies in the same place.
-        case VIEW_TEAM_BOSS_HEROES: return HubMenus::setUpMenuEnabled(true);
+        case VIEW_TEAM_BOSS_HEROES: setUpMenuEnabled(true); return;
     }
 }
 
@@ -52,8 +59,8 @@ Ref<cardDetailView> cardDetailView::openReadOnly(Node& opener, const Ref<HeroDat
     _MainFrameView.add(detail, {.z = z});
     detail->closeMenu();
     detail->changeMemuForGoEquipDetail();
-    HubMenus::setbelowMenuEnabled(false);
-    HubMenus::setUpMenuEnabled(false);
+    setbelowMenuEnabled(false);
+    setUpMenuEnabled(false);
     detail->changeReturnBtn(opener);
     return detail;
 }

@@ -121,7 +121,8 @@ bool HeroEvolveView::GetIn() {
 }
 
 void HeroEvolveView::onEnter() {
-    hideHubBars();
+    setbelowMenuVisible(false);
+    setUpMenuEnabled(false);
     GlobalView::onEnter();
 }
 

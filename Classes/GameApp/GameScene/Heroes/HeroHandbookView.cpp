@@ -107,9 +107,9 @@ void HeroHandbookView::setViewEnabled(bool enabled) {
     // A drag on the detail would turn the page beneath, whose new icons would then take taps through it.
     if (listView) listView->setTouchEventState(enabled);
     leftButton->setEnabled(enabled);
-    if (enabled) return setHubMenusOn(true);
-    HubMenus::setbelowMenuEnabled(false);
-    HubMenus::setUpMenuEnabled(false);
+    if (enabled) setbelowMenuVisible(true);
+    setbelowMenuEnabled(enabled);
+    setUpMenuEnabled(enabled);
 }
 
 }  // namespace vaskor

@@ -14,6 +14,7 @@ Ref<HeroUpgradeChooseHero> HeroUpgradeChooseHero::create(const Ref<HeroData>& ta
 
 bool HeroUpgradeChooseHero::GetIn() {
     createInfo("选择升级英雄title.png", backButton({this, &HeroUpgradeChooseHero::returnSel}), sortButton());
+    setbelowMenuEnabled(true);
     addHeroList({this, &HeroUpgradeChooseHero::SetUpdateHero});
     return true;
 }
@@ -23,7 +24,9 @@ void HeroUpgradeChooseHero::dressRow(SelectorRow& row, const HeroData& hero) {
 }
 
 void HeroUpgradeChooseHero::setViewEnabled(bool enabled) {
-    setHubMenusOn(enabled);
+    setbelowMenuVisible(enabled);
+    setbelowMenuEnabled(enabled);
+    setUpMenuEnabled(enabled);
     HeroPicker::setViewEnabled(enabled);
 }
 

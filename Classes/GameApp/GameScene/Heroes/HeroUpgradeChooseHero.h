@@ -14,7 +14,10 @@ public:
     bool GetIn() override;
 
 private:
-    HubMenuState hubOnEntry() const override { return {.bottomVisible = true, .topEnabled = true}; }
+    void hubOnEntry() override {
+        setbelowMenuVisible(true);
+        setUpMenuEnabled(true);
+    }
     void dressRow(SelectorRow& row, const HeroData& hero) override;
     void setViewEnabled(bool enabled) override;
     void returnSel() { feed(target_); }

@@ -58,7 +58,8 @@ bool HeroUpgradeView::GetIn() {
 }
 
 void HeroUpgradeView::onEnter() {
-    hideHubBars();
+    setbelowMenuVisible(false);
+    setUpMenuEnabled(false);
     GlobalView::onEnter();
 }
 

@@ -14,7 +14,7 @@ public:
 
 private:
     // It leaves the hub's menus as the skill screen has them.
-    HubMenuState hubOnEntry() const override { return {}; }
+    void hubOnEntry() override {}
     void SetLearningHero(Node& row) { returnWith(heroOfRow(row)); }
     void returnSel() { returnWith(nullptr); }
     // Null leaves the skill screen as it was.

@@ -22,7 +22,10 @@ protected:
     explicit SaleView(const Wording& wording) : wording_(wording) {}
 
     // The bar of the sale lies where the hub's would.
-    HubMenuState hubOnEntry() const override { return {.bottomVisible = false, .topEnabled = true}; }
+    void hubOnEntry() override {
+        setbelowMenuVisible(false);
+        setUpMenuEnabled(true);
+    }
 
     // Builds the screen for the goods in `shown`.
     void addSale(const NavButton& right = {});

@@ -8,12 +8,6 @@
 namespace vaskor {
 namespace {
 
-// The bottom bar shown and the header's button on, as the gate and stage lists want them.
-void showBarAndHeaderButton() {
-    HubMenus::setbelowMenuVisible(true);
-    HubMenus::setUpMenuEnabled(true);
-}
-
 // Exploration, arena and activity stages; null for any other view id.
 Ref<GlobalView> contestScreen(int viewId) {
     switch (viewId) {
@@ -29,21 +23,26 @@ Ref<GlobalView> contestScreen(int viewId) {
 bool returnFromDetour(int viewId, StageListTabs stageListTabs) {
     if (preViewIDForCheDimen == 1) {
         if (const auto gates = Routes::create(VIEW_GATE_LIST)) viewLayer.add(gates);
-        showBarAndHeaderButton();
+        // The bottom bar shown and the header's button on, as the gate and stage lists want them.
+        setbelowMenuVisible(true);
+        setUpMenuEnabled(true);
         return true;
     }
     if (viewId == VIEW_BATTLEFIELD_STAGES) {
         // Through the area list, as a tap on its row would, so that the tutorial shows its step again.
         Routes::reopenBattlefieldStages();
-        showBarAndHeaderButton();
-        if (stageListTabs == StageListTabs::ShownAndOn) HubMenus::setbelowMenuEnabled(true);
+        setbelowMenuVisible(true);
+        setUpMenuEnabled(true);
+        if (stageListTabs == StageListTabs::ShownAndOn) setbelowMenuEnabled(true);
         return true;
     }
     const auto screen = contestScreen(viewId);
     if (!screen) return false;
     // Switched on before the screen enters: the feeding screen switches the header's button off and the sales
     // hide the bottom bar, these screens bring neither back, and the exploration hides the bar again.
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     viewLayer.add(screen);
     return true;
 }

@@ -106,7 +106,8 @@ bool cardDetailView::GetIn() {
 }
 
 void cardDetailView::onEnter() {
-    hideHubBars();
+    setbelowMenuVisible(false);
+    setUpMenuEnabled(false);
     GlobalView::onEnter();
 }
 

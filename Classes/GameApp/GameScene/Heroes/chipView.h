@@ -13,7 +13,10 @@ public:
     bool GetIn() override;
 
 private:
-    HubMenuState hubOnEntry() const override { return {.bottomEnabled = true, .topEnabled = true}; }
+    void hubOnEntry() override {
+        setbelowMenuEnabled(true);
+        setUpMenuEnabled(true);
+    }
 
     void goCompound() { goTo(VIEW_COMPOUND); }
 };

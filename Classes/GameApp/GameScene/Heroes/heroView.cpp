@@ -43,6 +43,8 @@ Ref<heroView> heroView::create() {
 bool heroView::GetIn() {
     createInfo("英雄title.png", backButton({this, &heroView::returnSel}), sortButton());
     GameKit::playInBag();
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     GLRes::loadRes("res.equip.rzp");
     addList(kBagListAt);
     herosList();

@@ -43,7 +43,10 @@ public:
     Records<HeroData> heroes;  // in the order shown
 
 private:
-    HubMenuState hubOnEntry() const override { return {.bottomVisible = true, .topEnabled = true}; }
+    void hubOnEntry() override {
+        setbelowMenuVisible(true);
+        setUpMenuEnabled(true);
+    }
 
     // Back to the bag.
     void returnSel();

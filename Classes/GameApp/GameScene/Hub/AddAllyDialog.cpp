@@ -96,13 +96,12 @@ void closeAndGoOn(int kind) {
         case BATTLE_KIND_EXPLORE_BOSS:
         case BATTLE_KIND_EXPLORE_PLAYER: return MainFrameScene::searchLayer();
         case BATTLE_KIND_DUNGEON:
-            showBottomBar();
+            setbelowMenuVisible(true);
+            setbelowMenuEnabled(true);
             return Guide::active() ? MainFrameScene::toMainViewForBegunnersGuide()
                                    : MainFrameScene::fbLayer();
-        case BATTLE_KIND_ACTIVITY:
-            MainFrameScene::setbelowMenuVisible(true);
-            return MainFrameScene::atilayer();
-        case BATTLE_KIND_ARENA: MainFrameScene::setbelowMenuVisible(true); return MainFrameScene::topvp();
+        case BATTLE_KIND_ACTIVITY: setbelowMenuVisible(true); return MainFrameScene::atilayer();
+        case BATTLE_KIND_ARENA: setbelowMenuVisible(true); return MainFrameScene::topvp();
         default: return;
     }
 }

@@ -62,7 +62,8 @@ void returnToActivity() {
 
 void returnToFriends() {
     Hub::setContentVIew(Routes::create(VIEW_FRIENDS));
-    showBottomBar();
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
 }
 
 // When the player's new values are taken over: before the next screen is built, after it, not at all, or

@@ -56,7 +56,7 @@ void switchToTab(int tab) {
     if (!isAmong(tab, kBottomTabs) && !isAmong(tab, kOtherTabs)) return;
     const auto screen = Routes::create(tab);
     if (!screen) return;
-    if (tab == VIEW_EXPLORE) MainFrameScene::setbelowMenuVisible(false);
+    if (tab == VIEW_EXPLORE) setbelowMenuVisible(false);
     MainFrameScene::setContentVIew(screen);
     Guide::tabOpened(*screen);
 }
@@ -75,9 +75,20 @@ Ref<MainFrameScene> MainFrameScene::getMainFrameScene() {
 
 bool MainFrameScene::init() {
     _MainFrameView.set(ref());
-    HubMenus::setbelowMenuEnabled = &setbelowMenuEnabled;
-    HubMenus::setbelowMenuVisible = &setbelowMenuVisible;
-    HubMenus::setUpMenuEnabled = &setUpMenuEnabled;
+    hubSwitches = {
+        .belowMenuVisible =
+            [](bool visible) {
+                if (const auto hub = getMainFrameScene()) hub->bottomBar_->setVisible(visible);
+            },
+        .belowMenuEnabled =
+            [](bool enabled) {
+                if (const auto hub = getMainFrameScene()) hub->bottomBar_->setEnabled(enabled);
+            },
+        .upMenuEnabled =
+            [](bool enabled) {
+                if (const auto hub = getMainFrameScene()) hub->header_->systemButton().setEnabled(enabled);
+            },
+    };
 
     GLRes::loadRes("res.main.rzp");
     add(picture("底图.png"), kScreenCentre);
@@ -170,20 +181,8 @@ void MainFrameScene::Selector(Node& sender) {
     }
 }
 
-void MainFrameScene::setbelowMenuVisible(bool visible) {
-    if (const auto hub = getMainFrameScene()) hub->bottomBar_->setVisible(visible);
-}
-
-void MainFrameScene::setbelowMenuEnabled(bool enabled) {
-    if (const auto hub = getMainFrameScene()) hub->bottomBar_->setEnabled(enabled);
-}
-
 void MainFrameScene::setNewIconVisible(bool visible) {
     if (const auto hub = getMainFrameScene()) hub->bottomBar_->setNewIconVisible(visible);
-}
-
-void MainFrameScene::setUpMenuEnabled(bool enabled) {
-    if (const auto hub = getMainFrameScene()) hub->header_->systemButton().setEnabled(enabled);
 }
 
 void MainFrameScene::setProfileButtonEnabled(bool enabled) {

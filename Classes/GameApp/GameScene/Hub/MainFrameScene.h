@@ -53,12 +53,6 @@ public:
     // The handler of the tabs and the system button: opens the screen of the sender's tag.
     static void Selector(Node& sender);
 
-    // The whole bottom bar with its gauges.
-    static void setbelowMenuVisible(bool visible);
-    // The bottom tabs.
-    static void setbelowMenuEnabled(bool enabled);
-    // The system button.
-    static void setUpMenuEnabled(bool enabled);
     // The header as the button that opens the profile; the home map switches it.
     static void setProfileButtonEnabled(bool enabled);
     // The blinking badge of the social tab, until the notice line's next turn decides anew.

@@ -119,7 +119,9 @@ Ref<MainView> MainView::create() {
 
 bool MainView::GetIn() {
     createInfo();
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     MainIndex = VIEW_MAIN;
 
     GLRes::loadRes("res.main.rzp");

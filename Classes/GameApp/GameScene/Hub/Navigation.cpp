@@ -31,7 +31,7 @@ void leaveBagFullDialog() {
 void openSale(int viewId) {
     leaveBagFullDialog();
     open(viewId);
-    MainFrameScene::setbelowMenuVisible(false);
+    setbelowMenuVisible(false);
 }
 
 }  // namespace
@@ -60,12 +60,14 @@ void MainFrameScene::toact() {
 
 void MainFrameScene::topvp() {
     open(VIEW_ARENA);
-    showBottomBar();
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
 }
 
 void MainFrameScene::toboss() {
     msglayer.removeAllChildren();
-    showBottomBar();
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
     viewLayer.add(Routes::createWorldBoss());
 }
 

@@ -32,7 +32,7 @@ Ref<systemView> systemView::create() {
 
 bool systemView::GetIn() {
     createInfo("系统title.png", backTo(VIEW_MAIN));
-    MainFrameScene::setbelowMenuVisible(true);
+    setbelowMenuVisible(true);
     addList(std::size(systemItem), FirstRow::Highest, {this, &systemView::pullScrollViewDataForsystem});
     return true;
 }

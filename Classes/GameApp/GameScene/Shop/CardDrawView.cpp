@@ -50,7 +50,8 @@ void CardDrawView::GetCardFin(const Answer& answer) {
     if (!answer.ok()) return showDrawRefusal(answer);
     const auto reveal = makeScreen<PullCardView>(VIEW_DRAW_RESULT);
     reveal->SetCard(answer, kind_);
-    hideHubBars();
+    setbelowMenuVisible(false);
+    setUpMenuEnabled(false);
     replaceWith(reveal);
     takeOverDrawCost(kind_, answer);
 }

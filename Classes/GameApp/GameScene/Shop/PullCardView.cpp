@@ -80,7 +80,7 @@ struct PullCardView::DrawnCard {
 
 bool PullCardView::init() {
     Guide::cardRevealed(*this);
-    MainFrameScene::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
     add(make<ColorLayer>(kBlack));
     return true;
 }
@@ -110,7 +110,7 @@ void PullCardView::onExit() {
     // Replaced from outside while the disc still spins: the drawn cards are the player's all the same.
     if (!shown_) storeUnseen(answer_);
     shown_ = true;
-    MainFrameScene::setUpMenuEnabled(true);
+    setUpMenuEnabled(true);
     buttons_.clear();
     GlobalView::onExit();
 }
@@ -254,8 +254,8 @@ void PullCardView::ReturnToMain() {
     closeBtn();
     GetOut();
     MainFrameScene::storelayer();
-    MainFrameScene::setUpMenuEnabled(true);
-    MainFrameScene::setbelowMenuVisible(true);
+    setUpMenuEnabled(true);
+    setbelowMenuVisible(true);
     if (Guide::active()) GameKit::playClickSound();
     Guide::revealClosed();
 }

@@ -54,8 +54,8 @@ bool storeCreditViewKpHub::GetIn() {
                navButton("活动VIP特权按钮", {this, &storeCreditViewKpHub::goVipView}));
     loadSheet("res.shop");
     addList();
-    MainFrameScene::setbelowMenuVisible(true);
-    MainFrameScene::setUpMenuEnabled(true);
+    setbelowMenuVisible(true);
+    setUpMenuEnabled(true);
     return true;
 }
 

@@ -46,7 +46,9 @@ bool ChatPresentFromFriendView::GetIn() {
 }
 
 void ChatPresentFromFriendView::onEnter() {
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     GlobalView::onEnter();
 }
 

@@ -57,7 +57,9 @@ bool ChatPresentToFriendView::GetIn() {
 }
 
 void ChatPresentToFriendView::onEnter() {
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     GlobalView::onEnter();
 }
 

@@ -22,7 +22,7 @@ Ref<FirendsView> FirendsView::create() {
 
 bool FirendsView::GetIn() {
     // A duel switches the system button off, and one that is called off leads straight back here.
-    MainFrameScene::setUpMenuEnabled(true);
+    setUpMenuEnabled(true);
     addFrameAndList();
     DataRobot::shareDataRobot().friendlist({this, &FirendsView::GetFriendListFin});
     return true;

@@ -87,7 +87,7 @@ void FriendChooseView::pvpfriend() {
         {.eventId = friend_->player_id, .fightType = FIGHT_TYPE_DUEL, .battleKind = BATTLE_KIND_FRIEND_DUEL});
     gameData.battleTitle = "玩家对战";
     viewLayer.add(board);
-    MainFrameScene::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
     GetOut();
 }
 

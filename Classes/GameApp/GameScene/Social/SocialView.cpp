@@ -76,14 +76,14 @@ bool SocialView::GetIn() {
 }
 
 void SocialView::onEnter() {
-    MainFrameScene::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
     GlobalView::onEnter();
     GLRes::loadRes("res.icon.rzp");
     TimerLoop();
 }
 
 void SocialView::onExit() {
-    MainFrameScene::setUpMenuEnabled(true);
+    setUpMenuEnabled(true);
     GlobalView::onExit();
 }
 

@@ -40,7 +40,7 @@ bool FBdetailListView::GetIn() {
 
 void FBdetailListView::onEnter() {
     BattleStageList::onEnter();
-    MainFrameScene::setbelowMenuVisible(true);
+    setbelowMenuVisible(true);
 }
 
 Ref<Node> FBdetailListView::rowContent(const DupItem& stage) {

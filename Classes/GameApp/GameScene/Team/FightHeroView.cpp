@@ -34,7 +34,7 @@ Ref<FightHeroView> FightHeroView::create(int returnTag, bool activity) {
 bool FightHeroView::GetIn() {
     createInfo("选择助战title.png", backButton({this, &FightHeroView::returnButton}),
                navButton("刷新按钮", {this, &FightHeroView::RefreshButton}));
-    MainFrameScene::setbelowMenuVisible(true);
+    setbelowMenuVisible(true);
     addList();
     if (gameData.fightingFriendList.empty()) {
         loadfanAgin();

@@ -24,7 +24,7 @@ public:
 
 private:
     // The stage lists leave the hub's menus working; only the bottom bar is shown, by GetIn.
-    HubMenuState hubOnEntry() const override { return {}; }
+    void hubOnEntry() override {}
 
     void heroList();
     void fillPage(PagedListView& list, int page);

@@ -66,7 +66,9 @@ bool MainHeroView::GetIn() {
     createInfo();
     loadSheet("res.team");
     loadSheet("res.list");
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
 
     addRoster();
     addLeaderPanel();

@@ -25,8 +25,8 @@ void SelectLeaderView::dressRow(SelectorRow& row, const HeroData& hero) {
 
 void SelectLeaderView::setViewEnabled(bool enabled) {
     setTouchesEnabled(enabled);
-    MainFrameScene::setbelowMenuVisible(enabled);
-    MainFrameScene::setUpMenuEnabled(enabled);
+    setbelowMenuVisible(enabled);
+    setUpMenuEnabled(enabled);
 }
 
 void SelectLeaderView::returnSel() {

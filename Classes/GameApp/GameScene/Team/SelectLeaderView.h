@@ -13,7 +13,7 @@ public:
 
 private:
     // The team overview below has switched the hub's menus on.
-    HubMenuState hubOnEntry() const override { return {}; }
+    void hubOnEntry() override {}
     void dressRow(SelectorRow& row, const HeroData& hero) override;
     void setViewEnabled(bool enabled) override;
     void returnSel();

@@ -57,8 +57,8 @@ void SelectMemberView::dressRow(SelectorRow& row, const HeroData& hero) {
 void SelectMemberView::setViewEnabled(bool enabled) {
     setTouchesEnabled(enabled);
     confirmButton->setEnabled(enabled);
-    MainFrameScene::setbelowMenuVisible(false);
-    MainFrameScene::setUpMenuEnabled(enabled);
+    setbelowMenuVisible(false);
+    setUpMenuEnabled(enabled);
 }
 
 void SelectMemberView::addBottomBar() {
@@ -136,7 +136,9 @@ void SelectMemberView::submitFinish(const Answer& answer) {
 }
 
 void SelectMemberView::returnSel() {
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     if (const auto overview = viewLayer.childByTag(VIEW_TEAM)) {
         overview->setVisible(true);
     } else {

@@ -21,7 +21,10 @@ public:
 
 private:
     // The bottom bar of its own lies where the hub's would.
-    HubMenuState hubOnEntry() const override { return {.bottomVisible = false, .topEnabled = false}; }
+    void hubOnEntry() override {
+        setbelowMenuVisible(false);
+        setUpMenuEnabled(false);
+    }
     Records<HeroData> offeredHeroes(int kind) const override;
     void dressRow(SelectorRow& row, const HeroData& hero) override;
     void pageFilled() override { chkWitchcraft(); }

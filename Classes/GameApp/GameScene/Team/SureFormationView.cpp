@@ -129,7 +129,7 @@ bool SureFormationView::GetIn() {
 
 void SureFormationView::GetOut() {
     GlobalView::GetOut();
-    MainFrameScene::setbelowMenuVisible(true);
+    setbelowMenuVisible(true);
 }
 
 void SureFormationView::addFrame() {
@@ -137,7 +137,7 @@ void SureFormationView::addFrame() {
                VIEW_STYLE_CONFIRM);
     loadSheet("res.bag");
     loadSheet("res.team");
-    MainFrameScene::setbelowMenuVisible(false);
+    setbelowMenuVisible(false);
     // A fight on the road cannot be declined, unless there is nobody to send.
     leftButton->setVisible(!isRoadFight(values_.battleKind) ||
                            !hasOwnHero(gameData.playerData.fightFormList));

@@ -68,7 +68,9 @@ bool TroopsDetailView::GetIn() {
 
 void TroopsDetailView::onEnter() {
     GlobalView::onEnter();
-    setHubMenusOn(false);
+    setbelowMenuVisible(false);
+    setbelowMenuEnabled(false);
+    setUpMenuEnabled(false);
 }
 
 void TroopsDetailView::addFrame() {

@@ -89,7 +89,9 @@ bool TroopsListView::GetIn() {
 }
 
 void TroopsListView::onEnter() {
-    setHubMenusOn(true);
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     GlobalView::onEnter();
 }
 

@@ -116,7 +116,7 @@ bool TroopsView::GetIn() {
 void TroopsView::onExit() {
     // The panel stands on the hub, where it would outlive its buttons' handlers and block every touch.
     removePanel();
-    HubMenus::setbelowMenuEnabled(true);
+    setbelowMenuEnabled(true);
     GlobalView::onExit();
 }
 
@@ -140,7 +140,7 @@ void TroopsView::selectItem(Node& row) {
 }
 
 void TroopsView::openPanel() {
-    HubMenus::setbelowMenuEnabled(false);
+    setbelowMenuEnabled(false);
     const auto modal = _MainFrameView.add(make<GLModeLayer>(), {.z = kPanelZ, .tag = TAG_HUB_POPUP});
     panel_ = modal;
     modal->add(panelFrameOf(*chosenTroops), kScreenCentre);
@@ -161,7 +161,7 @@ void TroopsView::btnSelector(Node& sender) {
     GameKit::playClickSound();
     if (sender.tag() == kUseTag) return useSubmit();
     removePanel();
-    HubMenus::setbelowMenuEnabled(true);
+    setbelowMenuEnabled(true);
     listView->refresh();
 }
 

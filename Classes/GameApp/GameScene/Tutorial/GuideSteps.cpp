@@ -122,7 +122,7 @@ bool hintAtExploring(Node* screen) {
     exploration->removeChildByTag(TAG_GUIDE_OVERLAY);
     exploration->returnButton->setTouch(false);
     exploration->heroMenu->setEnabled(false);
-    MainFrameScene::setUpMenuEnabled(false);
+    setUpMenuEnabled(false);
 
     loadPictures();
     const auto hint = exploration->add(make<ColorLayer>(kTransparent), {.z = 10, .tag = TAG_GUIDE_OVERLAY});
