@@ -39,11 +39,14 @@ Registry& registry() {
 
 const ResetAtShutdown kReset{GLRes::reset};
 
+/// Whether each place tried is logged: for a base pack, not for its extension packs.
+enum class Places { Logged, Quiet };
+
 /// Registers the downloaded copy when it is usable, else the packaged one.
-bool registerPack(const std::string& name) {
+bool registerPack(const std::string& name, Places places) {
     if (!assets::isPlainName(name)) return false;
     for (const std::string& place : {GLSys::getTempDir() + name, name}) {
-        log("Load: {}", place);
+        if (places == Places::Logged) log("Load: {}", place);
         if (auto pack = gl_load_res(place)) {
             registry().packs.push_back({name, std::move(pack)});
             return true;
@@ -64,13 +67,10 @@ std::optional<std::string> readFromPacks(const std::string& name) {
     return std::nullopt;
 }
 
-/// Whether a picture that no pack holds is logged: not for a title that may or may not be a picture.
-enum class Miss { Quiet, Logged };
-
-Ref<Texture> decodeFromPacks(const std::string& name, Miss miss) {
+Ref<Texture> decodeFromPacks(const std::string& name) {
     const auto bytes = readFromPacks(name);
     if (!bytes) {
-        if (miss == Miss::Logged && registry().searched) log("getSprite : file [{}] not found", name);
+        if (registry().searched) log("getSprite : file [{}] not found", name);
         return nullptr;
     }
     // A picture that cannot be decoded is not looked for in later packs.
@@ -81,10 +81,12 @@ Ref<Texture> decodeFromPacks(const std::string& name, Miss miss) {
     return texture;
 }
 
-Ref<const Frame> findFrame(const std::string& name, Miss miss) {
+/// Writes the log lines of a search, but records no missing asset: only the caller knows whether the
+/// picture was needed.
+Ref<const Frame> findFrame(const std::string& name) {
     if (auto frame = frames().find(name)) return frame;
     Ref<Texture> texture = textures().load(name);
-    if (!texture) texture = decodeFromPacks(name, miss);
+    if (!texture) texture = decodeFromPacks(name);
     return texture ? Frame::whole(name, texture) : nullptr;
 }
 
@@ -100,7 +102,7 @@ std::optional<std::string> readSheetPicture(const std::string& png) {
         if (bytes) return bytes;
     }
     log("loadPlist : file [{}] not found", png);
-    assets::reportMissing(png);
+    assets::recordMissing(png);
     return std::nullopt;
 }
 
@@ -109,14 +111,14 @@ std::optional<std::string> readSheetPicture(const std::string& png) {
 void GLRes::loadRes(const std::string& pack) {
     registry().searched = true;
     if (getResFile(pack)) return;
-    if (!registerPack(pack)) {
+    if (!registerPack(pack, Places::Logged)) {
         log("find not found.");
-        return assets::reportMissing(pack);
+        return assets::recordMissing(pack);
     }
     for (int number = 0; number < kMaxExtensionPacks; ++number) {
         const std::string extension = extensionName(pack, number);
         log("new : {}", extension);
-        if (!getResFile(extension) && !registerPack(extension)) break;
+        if (!getResFile(extension) && !registerPack(extension, Places::Quiet)) break;
     }
 }
 
@@ -131,14 +133,14 @@ std::optional<std::string> GLRes::getFile(const std::string& pack, const std::st
     auto bytes = readFromPacks(name);
     if (!bytes) {
         log("{} not find.", name);
-        assets::reportMissing(name);
+        assets::recordMissing(name);
     }
     return bytes;
 }
 
 Ref<const Frame> GLRes::getFrame(const std::string& name) {
-    if (auto frame = findFrame(name, Miss::Logged)) return frame;
-    assets::reportMissing(name);
+    if (auto frame = findFrame(name)) return frame;
+    assets::recordMissing(name);
     return nullptr;
 }
 
@@ -151,17 +153,17 @@ Ref<Sprite> GLRes::getSpriteWithFrameName(const std::string& name) {
 }
 
 Ref<Sprite> GLRes::findSprite(const std::string& name) {
-    return spriteOf(findFrame(name, Miss::Quiet));
+    return spriteOf(findFrame(name));
 }
 
 bool GLRes::hasPicture(const std::string& name) {
-    return findFrame(name, Miss::Quiet) != nullptr;
+    return findFrame(name) != nullptr;
 }
 
 bool GLRes::loadPlist(const std::string& plist, const std::string& png) {
     if (registry().sheets.contains(plist)) return true;
     const auto description = readFromPacks(plist);
-    if (!description) assets::reportMissing(plist);
+    if (!description) assets::recordMissing(plist);
     const auto picture = readSheetPicture(png);
     if (!picture) return false;
 

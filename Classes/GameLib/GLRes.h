@@ -28,14 +28,15 @@ public:
     static std::optional<std::string> getFile(const std::string& pack, const std::string& name);
 
     /// A new sprite from a loaded sheet, the texture cache, a loose asset or a pack, in this order.
-    /// A picture that is found nowhere gives null and is reported as a missing asset.
+    /// A picture that is found nowhere gives null and is recorded as a missing asset (`engine::assets`).
     static std::shared_ptr<engine::Sprite> getSprite(const std::string& name);
     static std::shared_ptr<engine::Sprite> getSpriteWithFrameName(const std::string& name);
 
     /// The picture that `getSprite` would show, for an animation or for a sprite that exists already.
     static std::shared_ptr<const engine::Frame> getFrame(const std::string& name);
 
-    /// `getSprite` without the report, for a title or a notice that may or may not be a picture's name.
+    /// `getSprite` with the same log lines but no missing asset recorded, for a title or a notice that may
+    /// or may not be a picture's name.
     static std::shared_ptr<engine::Sprite> findSprite(const std::string& name);
     static bool hasPicture(const std::string& name);
 

@@ -43,8 +43,12 @@ std::optional<std::string> read(std::string_view name) {
 
 void reportMissing(std::string_view name) {
     if (std::ranges::find(missingNames, name) != missingNames.end()) return;
-    missingNames.emplace_back(name);
+    recordMissing(name);
     log("missing asset: {}", name);
+}
+
+void recordMissing(std::string_view name) {
+    if (std::ranges::find(missingNames, name) == missingNames.end()) missingNames.emplace_back(name);
 }
 
 const std::vector<std::string>& missing() {

@@ -68,6 +68,29 @@ TEST_F(Registry, ExtensionPacksAddFilesUpToTheFirstGap) {
     EXPECT_EQ(GLRes::getFile("res.icon.rzp", "icon"), "0");
 }
 
+TEST_F(Registry, RegisteringLogsThePlacesOfTheBasePackAndTheNameOfEachExtension) {
+    const auto registrationLines = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : std::exchange(logged.lines, {}))
+            if (line.starts_with("Load: ") || line.starts_with("new : ") || line == "find not found.")
+                lines.push_back(line);
+        return lines;
+    };
+    const std::string downloads = GLSys::getTempDir();
+    put(packaged, "res.card.0.rzp", buildPack({}));
+    put(writable, "res.card.1.rzp", buildPack({}));
+    logged.lines.clear();
+    registerPack("res.card.rzp", {});
+    EXPECT_THAT(registrationLines(),
+                ElementsAre("Load: " + downloads + "res.card.rzp", "Load: res.card.rzp",
+                            "new : res.card.0.rzp", "new : res.card.1.rzp", "new : res.card.2.rzp"));
+
+    GLRes::loadRes("absent.rzp");
+    EXPECT_THAT(registrationLines(),
+                ElementsAre("Load: " + downloads + "absent.rzp", "Load: absent.rzp", "find not found."));
+    EXPECT_THAT(assets::missing(), ElementsAre("absent.rzp"));
+}
+
 TEST_F(Registry, ASheetComesBeforeALooseFileAndThatBeforeAPack) {
     registerPack("res.rzp",
                  {{"图.png", buildPng(3)}, {"s.plist", buildSheet("图.png", 1)}, {"s.png", buildPng(8)}});
@@ -109,20 +132,21 @@ TEST_F(Registry, TheLogSaysWhereAPictureWasLookedFor) {
         return lines;
     };
     EXPECT_FALSE(GLRes::getSprite("early.png"));
-    EXPECT_THAT(linesAbout("early.png"), ElementsAre("missing asset: early.png")) << "no pack was asked for";
+    EXPECT_THAT(linesAbout("early.png"), IsEmpty()) << "no pack was asked for";
 
     GLRes::loadRes("absent.rzp");
     EXPECT_FALSE(GLRes::getSprite("x.png"));
-    EXPECT_THAT(linesAbout("x.png"),
-                ElementsAre("getSprite : file [x.png] not found", "missing asset: x.png"));
+    EXPECT_THAT(linesAbout("x.png"), ElementsAre("getSprite : file [x.png] not found"));
     EXPECT_FALSE(GLRes::findSprite("提示"));
-    EXPECT_THAT(linesAbout("提示"), IsEmpty());
+    EXPECT_THAT(linesAbout("提示"), ElementsAre("getSprite : file [提示] not found"))
+        << "a title is looked for as a picture first";
 
     registerPack("a.rzp", {{"bad.png", "?"}, {"s.plist", buildSheet("图.png", 1)}});
     registerPack("b.rzp", {{"s.png", buildPng(8)}});
     EXPECT_FALSE(GLRes::getSprite("bad.png"));
-    EXPECT_THAT(linesAbout("bad.png"), ElementsAre("missing asset: bad.png"))
-        << "it is there, but no picture";
+    EXPECT_THAT(linesAbout("bad.png"), IsEmpty()) << "it is there, but no picture";
+    EXPECT_THAT(assets::missing(), ElementsAre("early.png", "absent.rzp", "x.png", "bad.png"))
+        << "each is recorded, without a line of its own";
     EXPECT_TRUE(GLRes::loadPlist("s.plist", "s.png"));
     EXPECT_THAT(linesAbout("s.png"),
                 ElementsAre("imgFile size = 0", fmt::format("imgFile size = {}", buildPng(8).size())));

@@ -5,6 +5,7 @@
 #include "GLRes.h"
 #include "Pictures.h"
 #include "ToolkitTest.h"
+#include "engine/Assets.h"
 #include "engine/Codec.h"
 #include "engine/Files.h"
 
@@ -52,7 +53,9 @@ TEST_F(PackParticles, TakeTheirPictureFromTheCacheThenThePacksThenTheDefinition)
         ASSERT_TRUE(system);
         EXPECT_EQ(system->picture()->sourceSize, cached->size());
     }
-    EXPECT_FALSE(logged("getSprite")) << "a picture that the packs lack is no missing picture here";
+    EXPECT_TRUE(logged("getSprite : file [unpacked.png] not found")) << "the registry was asked";
+    EXPECT_THAT(engine::assets::missing(), testing::IsEmpty())
+        << "a picture that the packs lack is no missing picture here";
 }
 
 TEST_F(PackParticles, ANamelessDefinitionAlwaysShowsTheImageItCarries) {

@@ -183,8 +183,6 @@ TEST_F(Client, ARequestIsLoggedAsItsTextAndOnlyTheEntrySaysWhereItGoes) {
     client().pvpList(reply());
     client().kp27_net(GLJson::parseJson(R"({"os":"ad","session_id":"t0ken"})"), reply());
     client().game_in("ann", "", reply());
-    // This screen has no packs, so the spinner's pictures are missing.
-    std::erase_if(captured.lines, [](const std::string& line) { return line.starts_with("missing asset"); });
     EXPECT_THAT(captured.lines,
                 testing::ElementsAre(R"({"cmd":"10024","player_id":42,"secure_key":"***","server_id":2})",
                                      R"({"os":"ad","session_id":"***"})",

@@ -51,6 +51,8 @@ TEST_F(ScreenBase, TitleAndBoxesAreReplacedNotPiledUp) {
     for (int page : {0, 1}) screen->showPage(page, 41);
     for (std::size_t held : {40u, 41u}) screen->showHeld(held, 60);
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("霜岬荒原", "2/3", "所持数:41/60"));
+    // Tried as a picture first, which the log says; the fixture fails on it only if it were recorded missing.
+    EXPECT_TRUE(logged("getSprite : file [霜岬荒原] not found"));
     EXPECT_EQ(count("页码小框"), 2u);
     snap("screen-frame");
 

@@ -30,7 +30,7 @@ bool extract(const std::string& name, const std::string& path) {
     s_file_info* pack = GLRes::getResFile(kEffectPack);
     if (pack && GL_CopyFile(*pack, name, path) == 0) return true;
     log("effect [{}] cannot be extracted", name);
-    assets::reportMissing(name);
+    assets::recordMissing(name);
     return false;
 }
 

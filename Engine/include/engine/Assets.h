@@ -26,6 +26,9 @@ std::optional<std::string> read(std::string_view name);
 /// Records an asset that was needed and found nowhere; the first report of a name is logged.
 void reportMissing(std::string_view name);
 
+/// The same record without the log line, for a caller that writes its own.
+void recordMissing(std::string_view name);
+
 /// The reported names, each once, in the order of their first report.
 const std::vector<std::string>& missing();
 void clearMissing();
