@@ -3,6 +3,7 @@
 
 #include "ExploreJourney.h"
 #include "GateTables.h"
+#include "LogCapture.h"
 #include "MainFrameScene.h"
 #include "SearchView.h"
 
@@ -124,16 +125,24 @@ TEST_F(ExploreJourney, ALateAnswerDoesNotDisturbTheNextStep) {
 
 TEST_F(ExploreJourney, TheNextRevealIsClosedOnlyByItsOwnTimer) {
     enterStage({{kWeaponEvent}, {kFragmentEvent}});
+    const support::LogCapture logged;
     // The first reveal's own close comes while the second is still locked, whether or not a step cancels it.
     takeStep();
     expect("获得装备大字");
-    wait(2.1);
+    // Too early: the reveal stays.
+    wait(1);
+    tap(320, 200);
+    EXPECT_TRUE(shows("获得装备大字"));
+    wait(1.1);
     tap(320, 200);
     takeStep();
     expect("获得碎片大字");
     wait(5.5);
     EXPECT_TRUE(shows("获得碎片大字"));
     expectGone("获得碎片大字", 1);
+    wait(1);
+    // Each reveal is logged as it goes; a close that is too early or finds none says nothing.
+    EXPECT_EQ(std::ranges::count(logged.lines, "reqfin remove"), 2);
 }
 
 TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {

@@ -14,13 +14,6 @@ using RechargeJourney = ShopTest;
 constexpr const char* kPaidToast = "提示-充值成功";
 constexpr const char* kReady = "ready show alipay";
 
-// The index of the first line that holds `part`, or the number of lines.
-std::size_t lineWith(const std::vector<std::string>& lines, std::string_view part) {
-    return std::ranges::find_if(lines,
-                                [part](const auto& line) { return line.find(part) != std::string::npos; }) -
-           lines.begin();
-}
-
 TEST_F(RechargeJourney, ARefusedDrawLeadsToAPaymentWhoseIngotsAreClaimed) {
     editAccount([](sandbox::Account& account) {
         account.ingot = 0;
@@ -44,8 +37,8 @@ TEST_F(RechargeJourney, ARefusedDrawLeadsToAPaymentWhoseIngotsAreClaimed) {
         press(Target("320元宝").exactly());
         expect("30.00 元");
         // The order's answer is logged after the payment page has been announced.
-        EXPECT_LT(lineWith(logged.lines, kReady), lineWith(logged.lines, "callback_url"));
-        EXPECT_LT(lineWith(logged.lines, "callback_url"), logged.lines.size());
+        EXPECT_LT(logged.lineWith(kReady), logged.lineWith("callback_url"));
+        EXPECT_LT(logged.lineWith("callback_url"), logged.lines.size());
     }
     EXPECT_EQ(gameData.payOrderId, account().payments.orders.back().id);
     press("确认支付");
@@ -68,8 +61,8 @@ TEST_F(RechargeJourney, ACancelledPaymentIsNeverAnnouncedAndItsPollEnds) {
         const support::LogCapture logged;
         press(Target("60元宝").exactly());
         EXPECT_FALSE(shows("取消支付"));
-        EXPECT_LT(lineWith(logged.lines, "暂停充值"), logged.lines.size());
-        EXPECT_EQ(lineWith(logged.lines, kReady), logged.lines.size());
+        EXPECT_LT(logged.lineWith("暂停充值"), logged.lines.size());
+        EXPECT_EQ(logged.lineWith(kReady), logged.lines.size());
     }
 
     press(Target("60元宝").exactly());

@@ -5,6 +5,7 @@
 #include "GameData.h"
 #include "Journey.h"
 #include "JsonBuilders.h"
+#include "LogCapture.h"
 #include "MainFrameScene.h"
 #include "Screen.h"
 #include "ScreenRoutes.h"
@@ -142,6 +143,40 @@ TEST_F(StoneJourney, GivingToAllReachesThoseWhoHaveHadNoneAndComputerPlayersRetu
     EXPECT_EQ(gameData.playerData.stone1 + gameData.playerData.stone2, 40 + 2 + 6);
     press("返回按钮");
     expectView(VIEW_SOCIAL);
+}
+
+// Every answer of the three screens is logged, a wish that is not saved also says so, the rows name their
+// element frames, and the give-all ids are logged before they are sent.
+TEST_F(StoneJourney, TheStoneScreensLogTheirAnswersAndTheIdsTheyGiveTo) {
+    loginAs();
+    const support::LogCapture logged;
+    server().replaceAnswer("10093", friendsAnswer(1));
+    openReceived();
+    server().refuseRequest("10088", "领取未成");
+    press("一键领取黄按钮");
+    press("确定");
+    pressAndSettle("阵法石添加框");
+    press("离火石");
+    server().refuseRequest("10086", "愿望未存");
+    pressAndSettle("确认黄按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_STONE_WISH)) << "a wish that is not saved changes nothing";
+    pressAndSettle("返回按钮");
+    server().replaceAnswer("10026", friendsAnswer(2));
+    pressAndSettle("赠送按钮");
+    server().refuseRequest("10087", "赠送未成");
+    pressAndSettle("一键赠送黄按钮");
+
+    // Each line is there, after the one before.
+    std::size_t previous = 0;
+    for (const char* line :
+         {R"("player_nickname":"友1")", "friend row frame: 列表_金.png", R"("msg":"领取未成")",
+          R"("msg":"愿望未存")", "The wished stones were not saved: 愿望未存", R"("player_nickname":"友2")",
+          "stone for all: 1,2", R"("dst_player_id":"1,2")", R"("msg":"赠送未成")"}) {
+        const std::size_t at = logged.lineWith(line);
+        EXPECT_LT(at, logged.lines.size()) << line;
+        EXPECT_GT(at, previous) << line;
+        previous = at;
+    }
 }
 
 TEST_F(StoneJourney, ThePagesAreCountedAgainAfterGiving) {

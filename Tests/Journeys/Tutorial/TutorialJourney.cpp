@@ -279,13 +279,14 @@ TEST_F(TutorialJourney, ARefusedStepIsOfferedAgain) {
     }
 
     playUpTo(51);
-    server().refuseRequest(kEnd, "服务器繁忙", 1, 5);
+    server().refuseRequest(kEnd, "稍后再结束", 1, 5);
     read(kFarewell);
     // The exploration's step would close its way back, and the tutorial would end with it closed.
     tap(511, 599);
     EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}}) << "the map is deaf between the attempts";
     expect(kFarewell);
     EXPECT_EQ(sent(kEnd), 5u);
+    EXPECT_TRUE(logged(R"("msg":"稍后再结束")")) << "each answer to the end is logged";
     server().dropAnswer(kEnd);
     leave();
 }
