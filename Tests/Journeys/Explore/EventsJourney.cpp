@@ -229,6 +229,25 @@ TEST_F(ExploreJourney, TheBottomBarWorksInTheFoodChoiceAfterAFightOnTheRoad) {
     expectView(VIEW_BAG);
 }
 
+// The road's screen switches the hub's system button on as it leaves; both ways to the formation board switch
+// it off only after that, so that the button is dead on the board.
+TEST_F(ExploreJourney, TheSystemButtonIsDeadOnEveryBoardThatTheRoadOpens) {
+    enterStage({{kRoadBossEvent}, {kPlayerEvent}});
+    const auto expectSystemButtonDead = [&] {
+        expect(Target("确认战斗按钮"));
+        tap(expect("系统按钮").middle);
+        step();
+        expectView(VIEW_FORMATION_CONFIRM);
+    };
+    takeStep();
+    expectSystemButtonDead();
+    fight();
+    awaitStepEnd();
+    takeStep();
+    press("削她");
+    expectSystemButtonDead();
+}
+
 TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
     enterStage();
     int coins = 0;

@@ -190,6 +190,11 @@ Ref<GlobalView> GlobalView::goTo(int viewId) {
     return replaceWith(Routes::create(viewId));
 }
 
+Ref<GlobalView> GlobalView::leaveFor(int viewId) {
+    GetOut();
+    return viewLayer.add(Routes::create(viewId));
+}
+
 void GlobalView::showRefusal(const Answer& answer, Handler onOk) {
     Guide::actionFailed();
     MessageBox::ConMsg("提示", answer.msg(), std::move(onOk));

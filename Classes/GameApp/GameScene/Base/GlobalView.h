@@ -92,6 +92,10 @@ public:
     }
     // The same with the screen that Routes::create builds for the id.
     Ref<GlobalView> goTo(int viewId);
+    // The other order: removes this screen first, then builds the screen for the id and adds it to the
+    // content layer, so that the next screen is built without this one. The content layer stays empty when it
+    // cannot be built.
+    Ref<GlobalView> leaveFor(int viewId);
 
     // Refused requests
 

@@ -46,7 +46,7 @@ Ref<CHEView> CHEView::create() {
 }
 
 bool CHEView::GetIn() {
-    createInfo("争霸title.png", backTo(VIEW_MAIN));
+    createInfo("争霸title.png", backButton({this, [this] { leaveFor(VIEW_MAIN); }}));
     addList(kListAt, "res.fightlist");
     gameData.activityName.clear();
     DataRobot::shareDataRobot().getActiveList(kContestActivities, {this, &CHEView::getListFinish});

@@ -130,10 +130,10 @@ void EquipDetailView::getFinish(const Answer& answer) {
     if (activity == gameData.activityList.end()) return;
 
     gameData.activityId = (*activity)->id;
-    GetOut();
     _MainFrameView.removeChildByTag(VIEW_HERO_DETAIL);
     _MainFrameView.removeChildByTag(VIEW_HERO_EVOLVE);
     MainFrameScene::toact();
+    GetOut();
 }
 
 // Selling

@@ -10,7 +10,6 @@
 #include "Paging.h"
 #include "ShowHero.h"
 #include "Widgets.h"
-#include "systemView.h"
 
 namespace vaskor {
 namespace {
@@ -53,8 +52,7 @@ bool HeroHandbookView::GetIn() {
 }
 
 void HeroHandbookView::returnSel() {
-    GetOut();
-    viewLayer.add(systemView::create());
+    leaveFor(VIEW_SYSTEM);
 }
 
 void HeroHandbookView::pullScrollViewDataForHeroHandbookView(PagedListView& list, int page) {

@@ -53,8 +53,7 @@ bool heroView::GetIn() {
 }
 
 void heroView::returnSel() {
-    GetOut();
-    viewLayer.add(bagView::create());
+    leaveFor(VIEW_BAG);
 }
 
 void heroView::setView(int mode) {
@@ -208,7 +207,7 @@ void heroView::UserItem(const Property_data& item) {
     msglayer.removeAllChildren();
     // Tickets and keys are spent on the screens that they lead to.
     if (item.property_id == ITEM_DRAW_TICKET) {
-        goTo(VIEW_INGOT_DRAW);
+        leaveFor(VIEW_INGOT_DRAW);
     } else if (item.property_id == ITEM_DIMENSION_KEY) {
         goCheDimen();
     } else {
