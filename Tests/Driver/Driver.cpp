@@ -1,9 +1,11 @@
 #include "Driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 
+#include "DeadControls.h"
 #include "GameNative.h"
 #include "HubLayers.h"
 #include "Server/Server.h"
@@ -117,7 +119,11 @@ void Driver::drag(Point from, Point to, double seconds) {
 }
 
 void Driver::press(const Target& target, Caller caller) {
-    tap(expect(target, kPatience, caller).middle);
+    const Point at = expect(target, kPatience, caller).middle;
+    if (checksControls_) {
+        if (const std::string dead = deadControlsReport(); !dead.empty()) fail(dead, caller);
+    }
+    tap(at);
 }
 
 void Driver::type(const std::string& text, Caller caller) {
@@ -158,6 +164,18 @@ std::vector<int> Driver::views() const {
         }
     }
     return tags;
+}
+
+std::string Driver::deadControlsReport() const {
+    const auto* server = device_->server();
+    const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
+    if (inFlight || !screenStandsStill()) return {};
+    std::string report;
+    for (const DeadControl& dead : deadControls()) {
+        report += fmt::format("{}a dead control on the screen [{}]: {}", report.empty() ? "" : "\n",
+                              fmt::join(views(), " "), dead.describe());
+    }
+    return report;
 }
 
 Ref<Node> Driver::view(int viewId) const {

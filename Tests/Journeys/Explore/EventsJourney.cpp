@@ -213,6 +213,22 @@ TEST_F(ExploreJourney, TheBottomBarWorksInTheSystemMenuAfterAFightOnTheRoad) {
     expectView(VIEW_BAG);
 }
 
+// The fight switches the tabs off; the choice of the hero to feed, which the bag's offer leads to, switches
+// them on again.
+TEST_F(ExploreJourney, TheBottomBarWorksWhereAFullHeroBagLeadsToTheChoiceOfTheHeroToFeed) {
+    enterStage({{kRoadBossEvent}});
+    takeStep();
+    fight();
+    awaitStepEnd();
+    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+    takeStep();
+    press(Target("吞食").exactly());
+    press("技能学习-选择英雄");
+    expect("所持数:");
+    press("背包按钮");
+    expectView(VIEW_BAG);
+}
+
 TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
     enterStage();
     int coins = 0;
