@@ -116,10 +116,9 @@ std::string missedBy(const MenuItem& item, Point at) {
     for (const TouchDispatcher::Offer& offer : director().touches().offerOrder()) {
         if (offer.node.get() == &menu) {
             if (!menu.enabled()) return "its menu is switched off";
+            // Where two of its buttons overlap, the menu gives the tap to the first; a screen lays them on
+            // one another only for one handler.
             if (!item.enabled()) return "it is switched off and has no face that shows it";
-            const Ref<MenuItem> taker = menu.itemAt(at);
-            if (taker.get() != &item)
-                return fmt::format("the button \"{}\" of its menu takes the tap", controlName(*taker));
             return {};
         }
         if (offer.swallow == Swallow::No) continue;

@@ -7,6 +7,7 @@
 
 #include "DeadControls.h"
 #include "GameNative.h"
+#include "Guide.h"
 #include "HubLayers.h"
 #include "Server/Server.h"
 #include "TemporaryFolder.h"
@@ -169,7 +170,8 @@ std::vector<int> Driver::views() const {
 std::string Driver::deadControlsReport() const {
     const auto* server = device_->server();
     const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
-    if (inFlight || !screenStandsStill()) return {};
+    // The tutorial lets only its step take taps, and points at it.
+    if (inFlight || vaskor::Guide::active() || !screenStandsStill()) return {};
     std::string report;
     for (const DeadControl& dead : deadControls()) {
         report += fmt::format("{}a dead control on the screen [{}]: {}", report.empty() ? "" : "\n",
