@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GLModeLayer.h"
+#include "Panel.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 
@@ -36,7 +37,12 @@ public:
         std::size_t end;
     };
 
-    explicit Drawing(Node& scene) { visit(scene, {}, Rect({}, kDesignSize)); }
+    /// `watched`, if given, is noted as a button is, whether or not it is one.
+    explicit Drawing(Node& scene, const Node* watched = nullptr) : watched_(watched) {
+        visit(scene, {}, Rect({}, kDesignSize));
+    }
+    /// Where `watched` was drawn.
+    const std::optional<Button>& watched() const { return watchedSpan_; }
 
     const std::vector<Mark>& marks() const { return marks_; }
     const std::vector<Button>& buttons() const { return buttons_; }
@@ -58,17 +64,20 @@ private:
         for (; child != end; ++child) visit(**child, toScreen, clip);
 
         if (isButton) buttons_.push_back({item, first, marks_.size()});
+        if (&node == watched_) watchedSpan_ = Button{item, first, marks_.size()};
     }
 
     void mark(const Node& node, const Transform& toScreen, const Rect& clip) {
         const bool shows = !node.shownText().empty() || !node.shownPicture().empty();
-        const bool coloured = as<ColorLayer>(node) != nullptr;
+        const bool coloured = as<ColorLayer>(node) != nullptr || as<desktop::Panel>(node) != nullptr;
         if ((!shows && !coloured) || node.opacity() == 0) return;
         const Rect seen = clip.intersection(toScreen.apply(Rect({}, node.size())));
         if (seen.size.empty()) return;
         marks_.push_back({&node, seen, coloured || !node.shownPicture().empty()});
     }
 
+    const Node* watched_;
+    std::optional<Button> watchedSpan_;
     std::vector<Mark> marks_;
     std::vector<Button> buttons_;
 };
@@ -84,13 +93,17 @@ bool looksLive(const MenuItem& item) {
     return item.enabled() || !item.disabledFace();
 }
 
-bool inSight(const Drawing& drawing, const Drawing::Button& button, Point middle) {
+/// What is drawn over the point after the node, through which the node does not show.
+const Node* drawnOver(const Drawing& drawing, const Drawing::Button& span, Point at) {
     const auto& marks = drawing.marks();
-    const auto drawnOver = [&](const Drawing::Mark& mark) {
-        return mark.covers && mark.seen.contains(middle);
-    };
-    return button.first < button.end &&
-           std::none_of(marks.begin() + static_cast<long>(button.end), marks.end(), drawnOver);
+    const auto over =
+        std::find_if(marks.begin() + static_cast<long>(span.end), marks.end(),
+                     [&](const Drawing::Mark& mark) { return mark.covers && mark.seen.contains(at); });
+    return over == marks.end() ? nullptr : over->node;
+}
+
+bool inSight(const Drawing& drawing, const Drawing::Button& button, Point middle) {
+    return button.first < button.end && !drawnOver(drawing, button, middle);
 }
 
 /// Why a swallowing listener would take a touch there before the button's menu sees it; empty if it would
@@ -154,6 +167,18 @@ std::string controlName(const Node& control) {
         if (const Node* face = firstShowing(control, shown)) name += (face->*shown)();
     }
     return name;
+}
+
+std::string coveredBy(const Node& node, Point at) {
+    const auto& scene = director().runningScene();
+    if (!scene) return {};
+    const Drawing drawing(*scene, &node);
+    if (!drawing.watched()) return {};
+    const Node* over = drawnOver(drawing, *drawing.watched(), at);
+    if (!over) return {};
+    const std::string name = controlName(*over);
+    if (!name.empty()) return name;
+    return as<desktop::Panel>(*over) ? "a panel" : "a coloured layer";
 }
 
 bool screenStandsStill() {

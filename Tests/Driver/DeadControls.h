@@ -8,6 +8,7 @@
 // is drawn over its middle. So is a button that moves, or that belongs to something that moves.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ bool screenStandsStill();
 
 /// The dead controls of the running scene, in drawing order, whether or not it stands still.
 std::vector<DeadControl> deadControls();
+
+/// What is drawn after the node over that point of the screen, so that it hides the node there: a picture, a
+/// coloured layer or a panel, by its name. Empty when nothing is.
+std::string coveredBy(const engine::Node& node, engine::Point at);
 
 /// The first visible node of the subtree that shows a picture, or a text: `&Node::shownPicture`.
 const engine::Node* firstShowing(const engine::Node& node, std::string_view (engine::Node::*shown)() const);

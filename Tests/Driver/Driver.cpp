@@ -11,6 +11,7 @@
 #include "HubLayers.h"
 #include "Server/Server.h"
 #include "TemporaryFolder.h"
+#include "ViewIds.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Workers.h"
@@ -167,6 +168,18 @@ std::vector<int> Driver::views() const {
     return tags;
 }
 
+std::vector<int> Driver::viewsOnHub() const {
+    std::vector<int> tags;
+    if (const Ref<Node> hub = vaskor::_MainFrameView.get()) {
+        for (const Ref<Node>& child : hub->children()) {
+            const int tag = child->tag();
+            if (child->visible() && tag >= vaskor::VIEW_SELECT_MEMBER && tag <= vaskor::VIEW_GATE_STATUS)
+                tags.push_back(tag);
+        }
+    }
+    return tags;
+}
+
 std::string Driver::deadControlsReport() const {
     const auto* server = device_->server();
     const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
@@ -174,8 +187,9 @@ std::string Driver::deadControlsReport() const {
     if (inFlight || vaskor::Guide::active() || !screenStandsStill()) return {};
     std::string report;
     for (const DeadControl& dead : deadControls()) {
-        report += fmt::format("{}a dead control on the screen [{}]: {}", report.empty() ? "" : "\n",
-                              fmt::join(views(), " "), dead.describe());
+        report += fmt::format("{}a dead control on the screen [{}], on the hub [{}]: {}",
+                              report.empty() ? "" : "\n", fmt::join(views(), " "),
+                              fmt::join(viewsOnHub(), " "), dead.describe());
     }
     return report;
 }

@@ -74,6 +74,9 @@ public:
     std::vector<std::string> texts() const { return Screen().texts(); }
     /// The tags in the hub's content layer; none outside the hub.
     std::vector<int> views() const;
+    /// The tags of the visible screens that stand on the hub itself, above its content layer: the hero and
+    /// equipment details, feeding and evolution.
+    std::vector<int> viewsOnHub() const;
     /// The screen with that tag in the hub's content layer, or null.
     engine::Ref<engine::Node> view(int viewId) const;
     /// When the screen stands still (DeadControls.h) and no transfer is in flight: a line for each dead
