@@ -28,6 +28,16 @@ void TouchDispatcher::began(Point location, int id) {
     touches_[id] = std::move(active);
 }
 
+std::vector<TouchDispatcher::Offer> TouchDispatcher::offerOrder() const {
+    std::vector<Offer> order;
+    for (const auto& candidate : listeners_) {
+        const auto listener = candidate.lock();
+        if (auto node = listener ? listener->node.lock() : nullptr)
+            order.push_back({node, listener->swallow});
+    }
+    return order;
+}
+
 void TouchDispatcher::moved(Point location, int id) {
     const auto found = touches_.find(id);
     if (found == touches_.end()) return;

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "DeadControls.h"
 #include "GLJson.h"
+#include "GLModeLayer.h"
 #include "GameData.h"
 #include "HubLayers.h"
 #include "SceneTest.h"
@@ -11,6 +13,7 @@
 #include "engine/Clock.h"
 #include "engine/EditBox.h"
 #include "engine/Http.h"
+#include "engine/Menu.h"
 #include "engine/ScrollView.h"
 
 namespace vaskor {
@@ -83,6 +86,66 @@ TEST_F(DriverTest, ViewsAreThoseOfTheHubsContentLayer) {
     EXPECT_EQ(view(2), screen);
 }
 
+// One button at a time, in each of the ways that a player may see it.
+TEST_F(DriverTest, ADeadControlIsOneInSightDrawnAsLiveThatATapAtItsMiddleDoesNotReach) {
+    struct Case {
+        const char* name;
+        std::function<void(Menu&, MenuItem&)> arrange;
+        const char* cause;  // null: no finding
+    };
+    const Case cases[] = {
+        {"live", [](Menu&, MenuItem&) {}, nullptr},
+        {"menu off", [](Menu& menu, MenuItem&) { menu.setEnabled(false); }, "its menu is switched off"},
+        {"off without a face", [](Menu&, MenuItem& item) { item.setEnabled(false); },
+         "it is switched off and has no face that shows it"},
+        {"off with a face",
+         [](Menu&, MenuItem& item) {
+             item.setDisabledFace(label("off"));
+             item.setEnabled(false);
+         },
+         nullptr},
+        {"hidden modal",
+         [](Menu& menu, MenuItem&) { menu.parent()->add(make<GLModeLayer>())->setVisible(false); },
+         "a hidden modal layer takes the tap"},
+        {"transparent", [](Menu& menu, MenuItem& item) { menu.setEnabled(false), item.setOpacity(0); },
+         nullptr},
+        {"covered",
+         [](Menu& menu, MenuItem&) {
+             menu.setEnabled(false);
+             menu.parent()->add(make<ColorLayer>(Color{0, 0, 0, 255}));
+         },
+         nullptr},
+        {"off the screen",
+         [](Menu& menu, MenuItem& item) {
+             menu.setEnabled(false);
+             item.setPosition({700, 500});
+         },
+         nullptr},
+        {"moving",
+         [](Menu& menu, MenuItem& item) {
+             menu.setEnabled(false);
+             item.run(act::moveBy(5, {10, 0}));
+         },
+         nullptr},
+    };
+    for (const Case& test : cases) {
+        const auto screen = scene().add(make<Layer>());
+        const auto menu = screen->add(make<Menu>());
+        const auto item = menu->add(MenuItem::create(label("按钮"), nullptr, [](Node&) {}), {200, 300});
+        test.arrange(*menu, *item);
+        step();
+        const auto dead = driver::deadControls();
+        if (test.cause) {
+            ASSERT_EQ(dead.size(), 1U) << test.name;
+            EXPECT_EQ(dead[0].describe(), fmt::format("\"按钮\" at 200 300 takes no tap: {}", test.cause));
+        } else {
+            EXPECT_THAT(dead, testing::IsEmpty()) << test.name << ": " << dead.front().describe();
+        }
+        screen->removeFromParent();
+        step();
+    }
+}
+
 TEST_F(DriverTest, APlayerCanBeLoadedWithoutAnyScreen) {
     loadPlayer("veteran");
     EXPECT_EQ(gameData.playerData.id, server().account("veteran").id);
@@ -124,6 +187,20 @@ TEST_F(ScriptTest, PlaysAndReports) {
     const Json::Value& texts = replies.back()["texts"];
     EXPECT_EQ(texts[texts.size() - 1], GLJson::parseJson(R"({"text": "later on", "x": 100.0, "y": 200.0})"));
     EXPECT_EQ(replies.back()["nodes"], Node::liveCount());
+}
+
+TEST_F(ScriptTest, APressOnWhatIsCoveredIsAnErrorAndTapsNothing) {
+    Scene& scene = *director().runningScene();
+    int taps = 0;
+    const auto menu = scene.add(make<Menu>());
+    menu->add(MenuItem::create(label("按钮"), nullptr, Handler::unbound([&](Node&) { ++taps; })), {320, 480});
+    const auto sheet = scene.add(make<ColorLayer>(Color{255, 255, 255, 255}, Size{400, 400}), {120, 280});
+
+    const auto covered = run("press 按钮", false);
+    EXPECT_EQ(covered[0]["error"], "按钮 is covered at 320 480 by a coloured layer; nothing was tapped");
+    sheet->setVisible(false);
+    run("press 按钮", true);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ScriptTest, AGameInTheBackgroundCannotBeTouched) {

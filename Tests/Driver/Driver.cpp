@@ -1,13 +1,17 @@
 #include "Driver.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 
+#include "DeadControls.h"
 #include "GameNative.h"
+#include "Guide.h"
 #include "HubLayers.h"
 #include "Server/Server.h"
 #include "TemporaryFolder.h"
+#include "ViewIds.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Workers.h"
@@ -117,7 +121,11 @@ void Driver::drag(Point from, Point to, double seconds) {
 }
 
 void Driver::press(const Target& target, Caller caller) {
-    tap(expect(target, kPatience, caller).middle);
+    const Point at = expect(target, kPatience, caller).middle;
+    if (checksControls_) {
+        if (const std::string dead = deadControlsReport(); !dead.empty()) fail(dead, caller);
+    }
+    tap(at);
 }
 
 void Driver::type(const std::string& text, Caller caller) {
@@ -158,6 +166,32 @@ std::vector<int> Driver::views() const {
         }
     }
     return tags;
+}
+
+std::vector<int> Driver::viewsOnHub() const {
+    std::vector<int> tags;
+    if (const Ref<Node> hub = vaskor::_MainFrameView.get()) {
+        for (const Ref<Node>& child : hub->children()) {
+            const int tag = child->tag();
+            if (child->visible() && tag >= vaskor::VIEW_SELECT_MEMBER && tag <= vaskor::VIEW_GATE_STATUS)
+                tags.push_back(tag);
+        }
+    }
+    return tags;
+}
+
+std::string Driver::deadControlsReport() const {
+    const auto* server = device_->server();
+    const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
+    // The tutorial lets only its step take taps, and points at it.
+    if (inFlight || vaskor::Guide::active() || !screenStandsStill()) return {};
+    std::string report;
+    for (const DeadControl& dead : deadControls()) {
+        report += fmt::format("{}a dead control on the screen [{}], on the hub [{}]: {}",
+                              report.empty() ? "" : "\n", fmt::join(views(), " "),
+                              fmt::join(viewsOnHub(), " "), dead.describe());
+    }
+    return report;
 }
 
 Ref<Node> Driver::view(int viewId) const {

@@ -74,8 +74,17 @@ public:
     std::vector<std::string> texts() const { return Screen().texts(); }
     /// The tags in the hub's content layer; none outside the hub.
     std::vector<int> views() const;
+    /// The tags of the visible screens that stand on the hub itself, above its content layer: the hero and
+    /// equipment details, feeding and evolution.
+    std::vector<int> viewsOnHub() const;
     /// The screen with that tag in the hub's content layer, or null.
     engine::Ref<engine::Node> view(int viewId) const;
+    /// When the screen stands still (DeadControls.h) and no transfer is in flight: a line for each dead
+    /// control, naming the screens in the hub's content layer. Empty otherwise.
+    std::string deadControlsReport() const;
+    /// Whether `press` first looks for dead controls and fails at one. Off unless set.
+    void setChecksControls(bool on) { checksControls_ = on; }
+    bool checksControls() const { return checksControls_; }
     /// The addresses that would have opened in the browser.
     const std::vector<std::string>& openedPages() const { return openedPages_; }
 
@@ -99,6 +108,7 @@ private:
     std::atomic<std::int64_t> skippedSeconds_ = 0;
     const std::time_t startTime_;
 
+    bool checksControls_ = false;
     std::vector<std::string> openedPages_;
     std::unique_ptr<TemporaryFolder> temporaryFolder_;
     std::filesystem::path dataFolder_;

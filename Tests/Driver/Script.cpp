@@ -7,6 +7,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "DeadControls.h"
 #include "Driver.h"
 #include "engine/Assets.h"
 #include "engine/Director.h"
@@ -67,8 +68,16 @@ void drag(const Call& call) {
 
 void press(const Call& call) {
     requireForeground();
-    if (!call.driver.shows(call.argument)) throw std::runtime_error("nothing shows " + call.argument);
-    call.driver.press(call.argument);
+    const std::optional<Shown> shown = Screen().find(call.argument);
+    if (!shown) throw std::runtime_error("nothing shows " + call.argument);
+    // A tap there would reach what covers it, which the scripter did not name.
+    if (const auto node = shown->node.lock()) {
+        if (const std::string cover = coveredBy(*node, shown->middle); !cover.empty()) {
+            throw std::runtime_error(fmt::format("{} is covered at {:.0f} {:.0f} by {}; nothing was tapped",
+                                                 call.argument, shown->middle.x, shown->middle.y, cover));
+        }
+    }
+    call.driver.tap(shown->middle);
 }
 
 void type(const Call& call) {
@@ -92,8 +101,10 @@ Json::Value toJson(const Shown& shown) {
 
 void dump(const Call& call) {
     Json::Value& reply = call.reply;
-    for (const char* list : {"views", "texts", "pictures", "missing"}) reply[list] = Json::arrayValue;
+    for (const char* list : {"views", "onHub", "texts", "pictures", "missing"})
+        reply[list] = Json::arrayValue;
     for (const int tag : call.driver.views()) reply["views"].append(tag);
+    for (const int tag : call.driver.viewsOnHub()) reply["onHub"].append(tag);
     const Screen screen;
     for (const Shown& shown : screen.everything()) {
         reply[shown.kind == Shown::Kind::Text ? "texts" : "pictures"].append(toJson(shown));
@@ -106,7 +117,8 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", "runs the clock", wait},
     {"tap", "X Y", "touches a point (640 x 960, y up)", tap},
     {"drag", "X1 Y1 X2 Y2", "drags a finger", drag},
-    {"press", "TEXT", "taps the topmost text or picture whose name contains TEXT", press},
+    {"press", "TEXT", "taps the topmost text or picture whose name contains TEXT; an error if it is covered",
+     press},
     {"expect", "TEXT", "runs the clock until such a thing shows, 60 s at most",
      [](const Call& call) { call.driver.expect(call.argument); }},
     {"type", "TEXT", "types into the focused edit box", type},
@@ -114,7 +126,8 @@ constexpr Command kCommands[] = {
      [](const Call& call) { call.driver.background(); }},
     {"foreground", "", "brings it back", [](const Call& call) { call.driver.foreground(); }},
     {"shot", "FILE.png", "saves a screenshot", [](const Call& call) { call.driver.shot(call.argument); }},
-    {"dump", "", "lists the views, texts, pictures, live nodes and missing assets", dump},
+    {"dump", "",
+     "lists the views (content layer, then onHub), texts, pictures, live nodes and missing assets", dump},
 };
 
 std::string trimmed(std::string_view text) {

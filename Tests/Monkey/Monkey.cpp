@@ -106,6 +106,7 @@ void Monkey::play(int actions) {
             act();
             noteSpoiltAnswers();
             tendHeldAnswers();
+            checkControls();
         }
         // Nothing else draws.
         screenshot();
@@ -348,6 +349,10 @@ void Monkey::takeStepHome(const Survey& survey) {
 }
 
 // The checks
+
+void Monkey::checkControls() {
+    if (const std::string dead = deadControlsReport(); !dead.empty()) fail(dead, {});
+}
 
 void Monkey::checkScreen() {
     const driver::Screen screen;

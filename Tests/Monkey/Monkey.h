@@ -80,6 +80,8 @@ private:
     void releaseHeldAnswers();
     bool tabsWork();
     void takeStepHome(const Survey& survey);
+    /// A standing screen with a control that looks live and takes no tap.
+    void checkControls();
     void checkScreen();
     void checkBars(const Survey& home);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DeadControls.h"
 #include "GLModeLayer.h"
 #include "HubLayers.h"
 #include "Panel.h"
@@ -25,24 +26,6 @@ constexpr const char* kWordsOfLeaving[] = {"返回", "关闭", "取消", "跳过
 template <class T>
 bool is(const Node& node) {
     return dynamic_cast<const T*>(&node) != nullptr;
-}
-
-/// The first visible node of the subtree that shows a picture, or a text.
-const Node* firstShowing(const Node& node, std::string_view (Node::*shown)() const) {
-    if (!node.visible()) return nullptr;
-    if (!(node.*shown)().empty()) return &node;
-    for (const auto& child : node.children()) {
-        if (const Node* found = firstShowing(*child, shown)) return found;
-    }
-    return nullptr;
-}
-
-std::string nameOf(const Node& node) {
-    std::string name;
-    for (const auto shown : {&Node::shownPicture, &Node::shownText}) {
-        if (const Node* face = firstShowing(node, shown)) name += (face->*shown)();
-    }
-    return name;
 }
 
 Rect unclippedPart(const Node& node, Rect area) {
@@ -103,7 +86,7 @@ void Survey::noteListener(Node& node, bool inModal) {
                 note(Kind::Button, *child, item->screenBounds(), inModal);
         }
     } else if (is<vaskor::TapButton>(node) || is<vaskor::TapIcon>(node)) {
-        const Node* face = firstShowing(node, &Node::shownPicture);
+        const Node* face = driver::firstShowing(node, &Node::shownPicture);
         note(Kind::Button, node, (face ? *face : node).screenBounds(), false);
     } else if (is<EditBox>(node)) {
         note(Kind::Field, node, node.screenBounds(), inModal);
@@ -131,7 +114,7 @@ void Survey::note(Control::Kind kind, Node& node, Rect area, bool modal) {
             if (child->visible() && area.contains(middle)) control.spots.push_back(middle);
         }
     } else {
-        control.name = nameOf(node);
+        control.name = driver::controlName(node);
     }
     controls_.push_back(std::move(control));
 }

@@ -65,7 +65,10 @@ public:
                                         driver::Caller caller = {});
 
 protected:
-    Journey() { activity().setUser(kVeteran); }
+    Journey() {
+        activity().setUser(kVeteran);
+        setChecksControls(true);
+    }
 
 private:
     std::string user() { return activity().user(); }

@@ -23,6 +23,7 @@ public:
     void IsClearMySelf() { clearMySelf_ = true; }
     /// While off, touches pass through. Entering the scene switches it on.
     void setTouchEnable(bool enable) { touchEnable_ = enable; }
+    bool touchEnabled() const { return touchEnable_; }
 
     /// Adds the loading indicator, which shows only once the wait has lasted 0.615 s.
     void AddLoading();

@@ -7,7 +7,16 @@ namespace {
 
 constexpr float kCaptionMargin = 5;
 
+/// A switched-off button keeps its picture, darker.
+constexpr Color kSwitchedOffTint{110, 110, 110, 255};
+
 }  // namespace
+
+Ref<Node> switchedOffFace(std::string_view name) {
+    auto face = picture(name);
+    face->setColor(kSwitchedOffTint);
+    return face;
+}
 
 Ref<Label> label(std::string text, float size, Color color) {
     return label(std::move(text), size, TextBox{}, color);

@@ -39,6 +39,8 @@ Ref<BitmapLabel> levelFontLabel(std::int64_t level);
 // any node. `GLSprite::create` takes the same arguments and makes a button that needs no menu.
 
 Ref<MenuItem> button(const ButtonArt& art, Handler handler);
+/// The picture darkened, as the face of a button that is switched off where it stays in sight.
+Ref<Node> switchedOffFace(std::string_view name);
 Ref<MenuItem> button(const Face& normal, Handler handler);
 Ref<MenuItem> button(const Face& normal, const Face& pressed, Handler handler);
 Ref<MenuItem> button(const Face& normal, const Face& pressed, const Face& disabled, Handler handler);

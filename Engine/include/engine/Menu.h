@@ -65,8 +65,10 @@ public:
     void handleTouchEnded(const Touch& touch) override;
     void handleTouchCancelled(const Touch& touch) override;
 
-private:
+    /// The item that a touch there would press, whether or not the menu is enabled.
     Ref<MenuItem> itemAt(Point onScreen) const;
+
+private:
     void press(Ref<MenuItem> item);
 
     bool enabled_ = true;

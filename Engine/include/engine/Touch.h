@@ -31,6 +31,16 @@ public:
     void cancelled(int id = 0);
     void cancelAll();
 
+    /// A listener as a new touch would meet it.
+    struct Offer {
+        Ref<Node> node;
+        Swallow swallow;
+    };
+    /// The live listeners in the order in which a new touch is offered to them.
+    std::vector<Offer> offerOrder() const;
+    /// Whether a finger is down.
+    bool active() const { return !touches_.empty(); }
+
 private:
     friend class Node;
 

@@ -49,7 +49,8 @@ bool HeroUpgradeView::GetIn() {
     }
     bill_ = add(make<FeedingBill>());
     confirmButton = addMenu(*this)->add(
-        button("升级UI-确定按钮1.png", "升级UI-确定按钮2.png", {this, &HeroUpgradeView::submitUpgrade}),
+        button("升级UI-确定按钮1.png", "升级UI-确定按钮2.png", switchedOffFace("升级UI-确定按钮1.png"),
+               {this, &HeroUpgradeView::submitUpgrade}),
         kConfirmAt);
     confirmButton->setEnabled(target != nullptr);
     addSlots();
@@ -87,7 +88,8 @@ void HeroUpgradeView::addTargetPrompt() {
 void HeroUpgradeView::addSlots() {
     const auto menu = addMenu(*this);
     for (int slot = 0; slot < std::ssize(pos); ++slot) {
-        menu->add(button("icon_frame_default.png", {this, &HeroUpgradeView::cancelHeroInCase}),
+        menu->add(button("icon_frame_default.png", nullptr, switchedOffFace("icon_frame_default.png"),
+                         {this, &HeroUpgradeView::cancelHeroInCase}),
                   {.at = pos[slot], .tag = slot})
             ->setEnabled(target != nullptr);
     }

@@ -42,7 +42,9 @@ HubHeader::HubHeader(Node& hub, Handler onProfile, Handler onSystem) {
     upbg = upMenu->add(button(kFrame, std::move(onProfile)), {kProfileButtonX, top.y}, 2);
     upbg->setEnabled(false);
     upbg->setOpacity(0);
-    systemBtn = upMenu->add(button("首页-系统按钮1.png", "首页-系统按钮2.png", std::move(onSystem)),
+    // Several screens switch it off and leave it in sight.
+    systemBtn = upMenu->add(button("首页-系统按钮1.png", "首页-系统按钮2.png",
+                                   switchedOffFace("首页-系统按钮1.png"), std::move(onSystem)),
                             {.at = kSystemButtonAt, .z = 6, .tag = VIEW_SYSTEM});
 
     const auto panel = hub.add(make<Node>(), {.at = top, .z = kPanelZ, .anchor = kCentred});
