@@ -123,7 +123,10 @@ TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
         openWithMenusOff(wanted);
         EXPECT_EQ(shows("背包按钮"), wanted.barShown);
         if (wanted.barShown) {
-            press("背包按钮");
+            // A tap, not a press: with every menu forced off first, a dead bar is what the case may expect,
+            // where a press would report it. No way into these lists arrives with the menus off.
+            tap(expect("背包按钮").middle);
+            step();
             EXPECT_EQ(views() == std::vector{VIEW_BAG}, wanted.tabsWork);
             openWithMenusOff(wanted);
         }
