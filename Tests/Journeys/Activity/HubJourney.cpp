@@ -47,9 +47,9 @@ TEST_F(ActivityHubJourney, TheServersListDecidesTheTabsAndTheFirstContent) {
         const char* content;
         std::size_t tabs;
     } cases[] = {
-        // The strip spells the consecutive logins one way, the first entry the other.
-        {{"连续登陆", "VIP"}, "你现在是", 2},
-        {{"连续登录"}, "连续登陆2天", 0},
+        // Either spelling of the consecutive logins names their tab, in the strip and as the first entry.
+        {{"连续登陆", "VIP"}, "连续登陆2天", 2},
+        {{"连续登录"}, "连续登陆2天", 1},
         {{"累计登陆", "未知", "幸运抽奖"}, "累计登陆3天", 1},
         {{"未知", "幸运抽奖"}, "你现在是", 1},
         {{}, "你现在是", 0},

@@ -303,18 +303,21 @@ TEST_F(ExploreJourney, AGateChatStartsNearItsNewestLinesAndAsksOnEveryTickWhileN
     server().releaseAnswers();
 }
 
-TEST_F(ExploreJourney, ARefusedGateChatSaysNothingAndAsksAgainOnItsTicks) {
+TEST_F(ExploreJourney, ARefusedGateChatSaysWhyOnlyOnceItsResendsRunOutAndAsksAgainOnItsTicks) {
     loginAs();
     server().replaceAnswer(kEnter, kGateEntered);
     server().refuseRequest("10092", "聊天暂停", 1, Server::kAlways);
     MainFrameScene::setContentVIew(SearchView::createInGate(8));
     expect("幽冥之门");
-    // Neither while the resends run out, nor when the ticks ask again.
-    for (int quarter = 0; quarter < 40; ++quarter) {
+    // Silent while the resends run, then the fifth failure in a row is told.
+    while (sent("10092") < 5u) {
+        ASSERT_FALSE(shows("聊天暂停")) << sent("10092") << " sent";
         wait(0.25);
-        ASSERT_FALSE(shows("聊天暂停")) << "after " << quarter / 4.0 << " s";
     }
-    EXPECT_GT(sent("10092"), 5u);
+    expect("聊天暂停");
+    const size_t told = sent("10092");
+    wait(10);
+    EXPECT_GT(sent("10092"), told);
     server().answerNormally();
 }
 

@@ -100,8 +100,8 @@ TEST_F(EvolutionJourney, EquipmentIsCheckedOnlyAtExactlyTheRequiredLevel) {
     EXPECT_TRUE(detailIsOpen());
 }
 
-// The paths stay those of the hero as he was; it is the server that turns a second start down.
-TEST_F(EvolutionJourney, AfterAnEvolutionAPathOnTheScreenCanBeStartedAgain) {
+// The paths on the screen stay those of the hero as he was, so once he has evolved none of them starts again.
+TEST_F(EvolutionJourney, AfterAnEvolutionNoPathOnTheScreenStartsAgain) {
     const int id = giveHero(kStoker, 21);
     givePiece(kSword);
     givePiece(kBook);
@@ -111,13 +111,16 @@ TEST_F(EvolutionJourney, AfterAnEvolutionAPathOnTheScreenCanBeStartedAgain) {
     start();
     expect("提示-进化成功");
     wait(3);
-    tap(107, 792);
-    settle();
+    for (const int x : {107, 212}) {
+        tap(x, 792);
+        settle();
+        EXPECT_TRUE(shows("开始进化按钮3"));
+        start();
+    }
     snap("evolution-after");
-    start();
-    expect("该英雄不能这样进化");
-    EXPECT_EQ(sent("10036"), 2u);
-    pressAndSettle(Target("确定").exactly());
+    EXPECT_EQ(sent("10036"), 1u);
+    EXPECT_FALSE(shows(Target("确定").exactly()));
+    goBack();
     EXPECT_TRUE(detailIsOpen());
     EXPECT_EQ(hero(id)->hero_name, "炎烈");
 }

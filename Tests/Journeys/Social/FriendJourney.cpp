@@ -207,16 +207,16 @@ TEST_F(FriendJourney, ASearchThatFindsNobodySaysSoAndGivesTheInputBack) {
     }
     EXPECT_EQ(sent("10046"), 0u);
 
-    // An answer without a player shows nobody and says nothing; the server's own refusal is told.
+    // First an answer without a player, then the server's own refusal: each says so in a box.
     server().replaceAnswer("10046", R"({"state":true,"friend_data":[]})");
-    search("18000901");
-    wait(1);
-    EXPECT_FALSE(shows("加为好友"));
-    EXPECT_FALSE(shows(Target("确定").exactly()));
-    EXPECT_TRUE(shows("friend_input"));
-    search("901");
-    expect("没有找到该玩家");
-    pressOk();
+    for (const char* id : {"18000901", "901"}) {
+        search(id);
+        expect("没有找到该玩家");
+        EXPECT_FALSE(shows("加为好友"));
+        EXPECT_FALSE(shows("friend_input"));
+        pressOk();
+        EXPECT_TRUE(shows("friend_input"));
+    }
     search("18000901");
     press("取消");
     EXPECT_TRUE(shows("friend_input"));

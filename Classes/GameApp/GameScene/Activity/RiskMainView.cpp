@@ -34,7 +34,7 @@ Ref<Node> build() {
 }
 
 // The server's list names a tab in two places: in the strip, and as the first entry, which chooses the
-// content that the hub opens with. The consecutive logins are spelt differently in the two.
+// content that the hub opens with.
 struct Tab {
     int id;
     std::string_view stripName;  // empty for a tab that is not in the strip
@@ -76,6 +76,13 @@ const Tab* findTab(Key Tab::*field, std::type_identity_t<Key> key) {
     return tab == std::end(kTabs) ? nullptr : tab;
 }
 
+// Servers spell the consecutive logins both ways, in either place; read by one spelling only, the other
+// would open the VIP tab or leave the strip without its tab.
+const Tab* findNamed(std::string_view Tab::*field, std::string_view name) {
+    if (name == "连续登陆" || name == "连续登录") return findTab(&Tab::id, ACTIVITY_LOGIN_STREAK);
+    return findTab(field, name);
+}
+
 }  // namespace
 
 Ref<RiskMainView> RiskMainView::create() {
@@ -115,7 +122,7 @@ void RiskMainView::addStrip() {
 
     const auto row = make<Layer>();
     for (const auto& activity : gameData.sysData.activity) {
-        const Tab* tab = findTab(&Tab::stripName, activity->name);
+        const Tab* tab = findNamed(&Tab::stripName, activity->name);
         if (!tab || tab->stripName.empty()) continue;
         const auto normal = fmt::format("活动选择-{}1.png", tab->button);
         const auto chosen = fmt::format("活动选择-{}2.png", tab->button);
@@ -131,7 +138,7 @@ void RiskMainView::addStrip() {
 
 void RiskMainView::originalView() {
     const auto& activities = gameData.sysData.activity;
-    const Tab* first = activities.empty() ? nullptr : findTab(&Tab::firstName, activities.front()->name);
+    const Tab* first = activities.empty() ? nullptr : findNamed(&Tab::firstName, activities.front()->name);
     const int id = first ? first->id : ACTIVITY_VIP;
     gameData.riskViewId = id;
     setConentView(id);

@@ -5,6 +5,7 @@
 #include "DataRobot.h"
 #include "GateTables.h"
 #include "IconSprite.h"
+#include "MessageBox.h"
 #include "Widgets.h"
 
 namespace vaskor {
@@ -67,8 +68,9 @@ void GateChat::DimenTalkFin(const Answer& answer) {
     // By now the table may belong to another gate.
     if (!running()) return;
     gateTalkTicks = 0;
-    // After the last resend the chat says nothing; its ticks ask again before long.
-    if (resender_.handled(answer, {this, &GateChat::request}) || !answer.ok()) return;
+    if (resender_.handled(answer, {this, &GateChat::request})) return;
+    // After the last resend the chat says why; its ticks ask again before long.
+    if (!answer.ok()) return MessageBox::SearchMsg(*this, answer.msg());
 
     // Requests that overlap bring the same rows.
     Json::Value news(Json::arrayValue);

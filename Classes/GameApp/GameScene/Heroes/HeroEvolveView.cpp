@@ -188,7 +188,7 @@ void HeroEvolveView::selectEvolution(Node& icon) {
     const bool lacksLevel = hero->level < requiredLevel_;
     if (lacksLevel) stamp(*resultBadge_, "等级不足印章.png");
     const bool lacksEquipment = showRequirements(path["equip_data"]);
-    allowStart(!lacksLevel && !lacksEquipment);
+    allowStart(!lacksLevel && !lacksEquipment && !evolved_);
 }
 
 void HeroEvolveView::showUpgradeCard(JsonView result) {
@@ -251,6 +251,7 @@ void HeroEvolveView::allowStart(bool allowed) {
 
 void HeroEvolveView::submitEvolve() {
     if (Guide::active()) GameKit::playClickSound();
+    if (evolved_) return;
     if (hero->level < requiredLevel_) return Guide::evolutionOutOfReach();
     if (selectedPath_ == kNoPath) return Guide::actionFailed();
     DataRobot::shareDataRobot().doEvolution(hero->id, JsonView(paths_)[selectedPath_]["id"].integer(),
@@ -265,7 +266,8 @@ void HeroEvolveView::submitEvolveFinish(const Answer& answer) {
     gameData.editHeroList(answer["hero_data"]);
     gameData.delEquip(answer["equip_data"]);
     MainFrameScene::updatePlayerData(answer["player_data"], true);
-    // The paths stay those of the hero as it was; a tap on one checks the evolved hero against it.
+    // The paths on the screen were those of the hero as it was, so none of them starts again.
+    evolved_ = true;
     allowStart(false);
     sureEvolveAction();
     Guide::evolutionAccepted(*this);

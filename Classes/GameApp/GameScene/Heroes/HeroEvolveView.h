@@ -58,6 +58,7 @@ private:
     int requiredLevel_;
     Json::Value paths_;
     int selectedPath_ = kNoPath;
+    bool evolved_ = false;
     Resender resender_;
     Records<EquipData> requirementEquips_;  // by place; null where nothing is required
 

@@ -141,9 +141,10 @@ void FriendAddView::FindFriendFin(const Answer& answer) {
     if (!answer.ok()) return tell(answer.msg());
     // The panel's buttons would be dead once the screen has closed.
     if (!running()) return;
-    // An answer that names nobody offers nobody to befriend, and is passed over like one that cannot be read.
+    // An answer that names nobody would otherwise leave the search without a word.
     const JsonView player = answer["friend_data"][0];
-    if (player.isObject()) showFoundPlayer(player);
+    if (!player.isObject()) return tell("没有找到该玩家");
+    showFoundPlayer(player);
 }
 
 void FriendAddView::showFoundPlayer(JsonView player) {
