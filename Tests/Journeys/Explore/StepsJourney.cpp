@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "MainFrameScene.h"
 #include "SearchView.h"
+#include "TextLook.h"
 
 namespace vaskor {
 namespace {
@@ -143,6 +144,28 @@ TEST_F(ExploreJourney, TheNextRevealIsClosedOnlyByItsOwnTimer) {
     wait(1);
     // Each reveal is logged as it goes; a close that is too early or finds none says nothing.
     EXPECT_EQ(std::ranges::count(logged.lines, "reqfin remove"), 2);
+}
+
+// The road's texts: the title over a shadow, the rest plain, the gains of a step in the green bitmap font.
+TEST_F(ExploreJourney, EachTextOfTheRoadHasItsOwnLook) {
+    using Kind = support::TextLook::Kind;
+    enterStage();
+    const DupItem* stage = nullptr;
+    for (const auto& area : gameData.searchDupList) {
+        if (const auto found = findById(area->dup, 2201)) stage = found.get();
+    }
+    ASSERT_NE(stage, nullptr);
+    const std::pair<Target, support::TextLook> looks[] = {
+        {Target(" - " + stage->name), {Kind::Shadowed, 28}},
+        {"完成度", {Kind::Plain, 23}},
+        {Target(stage->story).exactly(), {Kind::Plain, 24}},
+        {"Lv.", {Kind::Plain, 24}},  // on the leader's icon
+        {Target(std::to_string(stage->explore_gold)).exactly(), {Kind::Bitmap}},
+    };
+    for (const auto& [target, look] : looks) {
+        SCOPED_TRACE(target.describe());
+        EXPECT_EQ(support::TextLook::of(expect(target)), look);
+    }
 }
 
 TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {

@@ -143,7 +143,7 @@ void SearchView::addTeamIcons() {
         if (!leads && (hero->inteam != 1 || members == kMostMembers)) continue;
         const int slot = leads ? 0 : ++members;
         const auto icon = IconSprite::create(*hero);
-        icon->add(outlinedLabel(fmt::format("Lv.{}", hero->level), 24), kIconLevelAt, 5);
+        icon->add(label(fmt::format("Lv.{}", hero->level), 24), kIconLevelAt, 5);
         const Point at = kLeaderIconAt + Point{kIconPitch * static_cast<float>(slot), 0};
         const auto item =
             heroMenu->add(button(icon, {this, &SearchView::ChangeHero}), {.at = at, .tag = slot});
