@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "GLLabelShadow.h"
+#include "GLLabelTTF.h"
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
@@ -33,6 +35,25 @@ std::filesystem::path shotFile(const std::string& name) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const TextLook& look) {
+    constexpr const char* kKinds[] = {"plain", "shadowed", "outlined", "bitmap"};
+    return out << fmt::format("{} {} ({}, {}, {})", kKinds[static_cast<int>(look.kind)], look.size,
+                              look.color.r, look.color.g, look.color.b);
+}
+
+TextLook DrivenTest::textLook(const Target& text, driver::Caller caller) {
+    const auto node = expect(text, kPatience, caller).node.lock();
+    if (std::dynamic_pointer_cast<BitmapLabel>(node)) return {TextLook::Kind::Bitmap, 0, node->color()};
+    const auto label = std::dynamic_pointer_cast<Label>(node);
+    if (!label) fail(fmt::format("{} is not a text", text.describe()), caller);
+    TextLook look{TextLook::Kind::Plain, label->fontSize(), label->color()};
+    // The driver gives the front text of a shadowed or outlined one.
+    const Node* holder = node->parent();
+    if (dynamic_cast<const GLLabelShadow*>(holder)) look.kind = TextLook::Kind::Shadowed;
+    if (dynamic_cast<const GLLabelTTF*>(holder)) look.kind = TextLook::Kind::Outlined;
+    return look;
+}
 
 DrivenTest::DrivenTest() : Driver({}) {
     assets::clearMissing();

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +20,23 @@ namespace vaskor {
 
 using driver::Target;
 
+/// How a text is drawn. A bitmap font has no size of its own.
+struct TextLook {
+    enum class Kind { Plain, Shadowed, Outlined, Bitmap };
+
+    Kind kind = Kind::Plain;
+    float size = 0;
+    Color color = kWhite;
+
+    bool operator==(const TextLook&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const TextLook& look);
+};
+
 class DrivenTest : public testing::Test, public driver::Driver {
 public:
+    /// The look of the text that the target names, once it shows.
+    TextLook textLook(const Target& text, driver::Caller caller = {});
+
     /// Include "Server/Server.h" to use it.
     sandbox::Server& server() { return *device().server(); }
     desktop::Activity& activity() { return device().activity(); }

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 
 #include "Catalogue.h"
 #include "GLListSprite.h"
@@ -248,6 +249,48 @@ TEST_F(TutorialJourney, LeadsFromTheRegistrationToTheFirstLoginReward) {
     EXPECT_FALSE(overlay());
 }
 
+TEST_F(TutorialJourney, TheStepsWriteTheirTextsInTheKindsThatTheySay) {
+    using enum TextLook::Kind;
+    const auto area = [] { return gameData.dupList.front(); };
+    const auto stage = [area] { return area()->dup.front(); };
+    struct Case {
+        int step;
+        std::function<std::string()> text;
+        TextLook look;
+    };
+    const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
+    const std::vector<Case> cases{
+        {1, fixed("欢迎来到霜岬界"), {Plain, 26, kWhite}},
+        {1, fixed("请点击屏幕继续"), {Outlined, 20, kYellow}},
+        {15, fixed("抽一次"), {Shadowed, 34, kWhite}},
+        {16, fixed("关 闭"), {Shadowed, 34, kWhite}},
+        {26, [area] { return area()->name; }, {Shadowed, 32, kWhite}},
+        {26,
+         [area] { return fmt::format("{}/{}", area()->get_star, area()->max_star); },
+         {Plain, 20, {255, 255, 105}}},
+        {28, [stage] { return stage()->name; }, {Shadowed, 32, kWhite}},
+        // The stage list itself writes its costs plain.
+        {28, [stage] { return fmt::format("战意:{}", stage()->phy_strength); }, {Shadowed, 26, {255, 30, 0}}},
+        {34, fixed("添加"), {Shadowed, 34, kWhite}},
+        {40, fixed("出战"), {Outlined, 24, {10, 255, 0}}},
+        {42,
+         [] {
+             return _MainFrameView.childByTag<HeroUpgradeView>(VIEW_HERO_UPGRADE)->foods.front()->hero_name;
+         },
+         {Shadowed, 20, kWhite}},
+    };
+    begin();
+    for (const Case& step : cases) {
+        playUpTo(step.step);
+        SCOPED_TRACE(fmt::format("step {}", step.step));
+        if (step.step > 1) awaitCopy();
+        // The topmost of the text and of its twin under the overlay, which must be the step's own.
+        const Target text(step.text());
+        EXPECT_TRUE(isCopied(expect(text)));
+        EXPECT_EQ(textLook(text), step.look);
+    }
+}
+
 TEST_F(TutorialJourney, BeginsAgainAfterAQuitAndAfterASecondLogin) {
     begin();
     playUpTo(16);
@@ -480,6 +523,9 @@ TEST_F(TutorialJourney, TheItemShopsStepGoesOnConfirm) {
     // The question's own buttons lie under the step.
     const Rect copy = awaitCopy();
     EXPECT_TRUE(isCopied(expect(Target("确定").exactly().within(copy))));
+    EXPECT_EQ(textLook(Target("确定").exactly().within(copy)),
+              (TextLook{TextLook::Kind::Shadowed, 34, kWhite}));
+    EXPECT_EQ(textLook("点击确定,进行抽奖"), (TextLook{TextLook::Kind::Plain, 26, kBlack}));
     tap(430, 450);
     EXPECT_TRUE(shows("取消"));
     EXPECT_EQ(sent("10029"), 0u);

@@ -82,7 +82,12 @@ Ref<Node> DupListView::stageContent(const DupItem& stage, const StageTerms& term
         content->add(label(level, kTermsSize, kGreen), {.at = terms.levelAt, .anchor = kMiddleLeft});
     } else {
         const auto cost = fmt::format("{}:{}", terms.costName, stage.phy_strength);
-        content->add(label(cost, kTermsSize, terms.costColor), {.at = terms.costAt, .anchor = kMiddleLeft});
+        if (terms.shadowedCost) {
+            content->add(shadowLabel(cost, kTermsSize, terms.costColor, kMiddleLeft), terms.costAt);
+        } else {
+            content->add(label(cost, kTermsSize, terms.costColor),
+                         {.at = terms.costAt, .anchor = kMiddleLeft});
+        }
     }
     return content;
 }

@@ -42,6 +42,7 @@ protected:
         Point costAt;
         Point levelAt;             // of "需要等级:15", which takes the cost's place on a locked stage
         bool shadowedName = true;  // the elite stages write their names plain
+        bool shadowedCost = false;
     };
 
     // Adds `list` and shows its first page. The first row lies lowest, and pages cannot be turned.
