@@ -6,7 +6,6 @@
 #include "LogCapture.h"
 #include "MainFrameScene.h"
 #include "SearchView.h"
-#include "TextLook.h"
 
 namespace vaskor {
 namespace {
@@ -148,23 +147,25 @@ TEST_F(ExploreJourney, TheNextRevealIsClosedOnlyByItsOwnTimer) {
 
 // The road's texts: the title over a shadow, the rest plain, the gains of a step in the green bitmap font.
 TEST_F(ExploreJourney, EachTextOfTheRoadHasItsOwnLook) {
-    using Kind = support::TextLook::Kind;
+    using Kind = TextLook::Kind;
     enterStage();
     const DupItem* stage = nullptr;
     for (const auto& area : gameData.searchDupList) {
         if (const auto found = findById(area->dup, 2201)) stage = found.get();
     }
     ASSERT_NE(stage, nullptr);
-    const std::pair<Target, support::TextLook> looks[] = {
-        {Target(" - " + stage->name), {Kind::Shadowed, 28}},
-        {"完成度", {Kind::Plain, 23}},
-        {Target(stage->story).exactly(), {Kind::Plain, 24}},
-        {"Lv.", {Kind::Plain, 24}},  // on the leader's icon
-        {Target(std::to_string(stage->explore_gold)).exactly(), {Kind::Bitmap}},
+    const std::tuple<Target, Kind, float> looks[] = {
+        {Target(" - " + stage->name), Kind::Shadowed, 28},
+        {"完成度", Kind::Plain, 23},
+        {Target(stage->story).exactly(), Kind::Plain, 24},
+        {"Lv.", Kind::Plain, 24},  // on the leader's icon
+        {Target(std::to_string(stage->explore_gold)).exactly(), Kind::Bitmap, 0},
     };
-    for (const auto& [target, look] : looks) {
+    for (const auto& [target, kind, size] : looks) {
         SCOPED_TRACE(target.describe());
-        EXPECT_EQ(support::TextLook::of(expect(target)), look);
+        const TextLook shown = textLook(target);
+        EXPECT_EQ(shown.kind, kind) << shown;
+        EXPECT_EQ(shown.size, size) << shown;
     }
 }
 
