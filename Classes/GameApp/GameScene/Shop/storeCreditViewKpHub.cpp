@@ -54,7 +54,10 @@ bool storeCreditViewKpHub::GetIn() {
                navButton("活动VIP特权按钮", {this, &storeCreditViewKpHub::goVipView}));
     loadSheet("res.shop");
     addList();
+    // The bar that it shows must also work: a fight or a hero's detail may have switched its tabs off before
+    // a shortage led here.
     setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
     setUpMenuEnabled(true);
     return true;
 }
