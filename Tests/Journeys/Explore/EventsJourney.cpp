@@ -248,6 +248,23 @@ TEST_F(ExploreJourney, TheSystemButtonIsDeadOnEveryBoardThatTheRoadOpens) {
     expectSystemButtonDead();
 }
 
+// The recharge screen shows the bar that the fight hid, with the tabs that the fight switched off.
+TEST_F(ExploreJourney, TheBottomBarWorksInTheRechargeScreenAfterAFightOnTheRoad) {
+    enterStage({{kRoadBossEvent}});
+    takeStep();
+    fight();
+    awaitStepEnd();
+    editAccount([](Account& account) { account.ingot = 0; });
+    gameData.playerData.phy_strength = 0;
+    takeStep();
+    press("购买");
+    press(Target("充值").exactly());
+    expectView(VIEW_RECHARGE);
+    wait(1);
+    press("背包按钮");
+    expectView(VIEW_BAG);
+}
+
 TEST_F(ExploreJourney, AnEventThatTheClientDoesNotKnowEndsTheStep) {
     enterStage();
     int coins = 0;

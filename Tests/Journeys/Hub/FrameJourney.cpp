@@ -79,18 +79,55 @@ TEST_F(FrameJourney, ANewScreenTakesTheTeamBossScreensOffTheHub) {
     }
 }
 
-// A list switches on, as it is built and as it enters, only those of the hub's menus that it names; the
-// others stay as the last screen left them, here all off.
-TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
-    struct Case {
-        const char* name;
-        std::function<Ref<Node>()> create;
-        bool barShown;
-        bool tabsWork;
-        bool systemButtonWorks;
+struct SwitchCase {
+    const char* name;
+    std::function<Ref<Node>()> create;
+    bool barShown;
+    bool tabsWork;
+    bool systemButtonWorks;
+};
+
+std::function<Ref<Node>()> route(int viewId) {
+    return [viewId] { return Ref<Node>(Routes::create(viewId)); };
+}
+
+// Each screen is built and entered with all three of the hub's switches off, as if the screen before it had
+// left them so, and then the bar and the system button are tapped.
+void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
+    journey.loginAs();
+    const auto openWithMenusOff = [&](const SwitchCase& wanted) {
+        // As if the screen had been reached from the home map, so that no tab counts as the current one.
+        MainIndex = VIEW_MAIN;
+        viewLayer.removeAllChildren();
+        setbelowMenuVisible(false);
+        setbelowMenuEnabled(false);
+        setUpMenuEnabled(false);
+        journey.step();
+        viewLayer.add(wanted.create());
+        journey.step();
     };
-    const auto route = [](int viewId) { return [viewId] { return Ref<Node>(Routes::create(viewId)); }; };
-    const Case cases[] = {
+    for (const SwitchCase& wanted : cases) {
+        SCOPED_TRACE(wanted.name);
+        openWithMenusOff(wanted);
+        EXPECT_EQ(journey.shows("背包按钮"), wanted.barShown);
+        if (wanted.barShown) {
+            // A tap, not a press: with every menu forced off first, a dead bar is what a case may expect,
+            // where a press would report it.
+            journey.tap(journey.expect("背包按钮").middle);
+            journey.step();
+            EXPECT_EQ(journey.views() == std::vector{VIEW_BAG}, wanted.tabsWork);
+            openWithMenusOff(wanted);
+        }
+        journey.tap(journey.expect("系统按钮").middle);
+        journey.step();
+        EXPECT_EQ(journey.views() == std::vector{VIEW_SYSTEM}, wanted.systemButtonWorks);
+    }
+}
+
+// A list switches on, as it is built and as it enters, only those of the hub's menus that it names; the
+// others stay as the last screen left them, here all off. No way into these lists arrives with the menus off.
+TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
+    const SwitchCase cases[] = {
         {"bag", route(VIEW_BAG), true, true, true},
         {"bag list", route(VIEW_BAG_LIST), true, true, true},
         {"fragments", route(VIEW_FRAGMENTS), false, false, true},
@@ -106,33 +143,46 @@ TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
         {"allies", [] { return Ref<Node>(FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false)); }, true,
          false, false},
     };
-    loginAs();
-    const auto openWithMenusOff = [&](const Case& wanted) {
-        // As if the screen had been reached from the home map, so that no tab counts as the current one.
-        MainIndex = VIEW_MAIN;
-        viewLayer.removeAllChildren();
-        setbelowMenuVisible(false);
-        setbelowMenuEnabled(false);
-        setUpMenuEnabled(false);
-        step();
-        viewLayer.add(wanted.create());
-        step();
+    expectSwitches(*this, cases);
+}
+
+// The gates, the arena, the social screens, the shop and the events: a screen that sets nothing leaves all
+// three off here.
+TEST_F(FrameJourney, AScreenOfTheContestsSocialShopAndEventsSwitchesOnOnlyTheHubMenusThatItNames) {
+    const SwitchCase cases[] = {
+        {"gate list", route(VIEW_GATE_LIST), true, true, true},
+        {"gate creation", route(VIEW_GATE_CREATE), false, false, false},
+        {"gate confirmation", route(VIEW_GATE_CREATE_SURE), false, false, false},
+        {"gate invitees", route(VIEW_GATE_FRIENDS), false, false, false},
+        {"gate status", route(VIEW_GATE_STATUS), false, false, false},
+        {"arena", route(VIEW_ARENA), true, true, true},
+        {"social hub", route(VIEW_SOCIAL), false, false, false},
+        // A duel called off on its board leads back here, and nothing else gives the system button back.
+        {"friends", route(VIEW_FRIENDS), false, false, true},
+        {"add friend", route(VIEW_FRIEND_ADD), false, false, false},
+        {"chat", route(VIEW_CHAT), false, false, false},
+        {"stone wish", route(VIEW_STONE_WISH), false, false, false},
+        {"stones received", route(VIEW_STONE_RECEIVED), true, true, true},
+        {"stones to give", route(VIEW_STONE_GIVE), true, true, true},
+        {"shop hub", route(VIEW_STORE), false, false, false},
+        {"item shop", route(VIEW_ITEM_SHOP), false, false, false},
+        {"ingot draw", route(VIEW_INGOT_DRAW), false, false, false},
+        {"friendship draw", route(VIEW_FRIENDSHIP_DRAW), false, false, false},
+        // A shortage on the road leads here with the tabs that a fight has switched off.
+        {"recharge", route(VIEW_RECHARGE), true, true, true},
+        // Its ways in, the home map and the recharge screen, have switched the tabs on: no way in arrives
+        // with the bar dead.
+        {"activity hub", route(VIEW_ACTIVITIES), true, false, false},
+        {"activity stages", route(VIEW_ACTIVITY_STAGES), true, true, true},
     };
-    for (const Case& wanted : cases) {
-        SCOPED_TRACE(wanted.name);
-        openWithMenusOff(wanted);
-        EXPECT_EQ(shows("背包按钮"), wanted.barShown);
-        if (wanted.barShown) {
-            // A tap, not a press: with every menu forced off first, a dead bar is what the case may expect,
-            // where a press would report it. No way into these lists arrives with the menus off.
-            tap(expect("背包按钮").middle);
-            step();
-            EXPECT_EQ(views() == std::vector{VIEW_BAG}, wanted.tabsWork);
-            openWithMenusOff(wanted);
-        }
-        tap(expect("系统按钮").middle);
+    expectSwitches(*this, cases);
+
+    // These show the bar as they are built, before they enter.
+    for (const int viewId : {VIEW_ARENA, VIEW_RECHARGE, VIEW_ACTIVITIES}) {
+        setbelowMenuVisible(false);
+        const auto unshown = Routes::create(viewId);
         step();
-        EXPECT_EQ(views() == std::vector{VIEW_SYSTEM}, wanted.systemButtonWorks);
+        EXPECT_TRUE(shows("背包按钮")) << viewId;
     }
 }
 

@@ -64,6 +64,7 @@ Ref<pvpView> pvpView::create() {
 bool pvpView::GetIn() {
     GameKit::playInPk();
     createInfo("擂台title.png", backTo(VIEW_MAIN), navButton("擂台奖励按钮", {this, &pvpView::goAwardView}));
+    setbelowMenuVisible(true);
     requestList();
     addStanding();
     opponentList = addPagedList(*this, kListWindow.origin);

@@ -54,7 +54,10 @@ bool storeCreditViewKpHub::GetIn() {
                navButton("活动VIP特权按钮", {this, &storeCreditViewKpHub::goVipView}));
     loadSheet("res.shop");
     addList();
+    // The bar that it shows must also work: a fight on the road leaves its tabs off, and a shortage on the
+    // road leads here.
     setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
     setUpMenuEnabled(true);
     return true;
 }
