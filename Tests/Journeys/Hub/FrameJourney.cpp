@@ -79,7 +79,7 @@ TEST_F(FrameJourney, ANewScreenTakesTheTeamBossScreensOffTheHub) {
     }
 }
 
-// A list switches on, as it is built and as it enters, only those of the hub's menus that it names; the
+// A screen switches on, as it is built and as it enters, only those of the hub's menus that it names; the
 // others stay as the last screen left them, here all off.
 TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
     struct Case {
@@ -91,6 +91,7 @@ TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
     };
     const auto route = [](int viewId) { return [viewId] { return Ref<Node>(Routes::create(viewId)); }; };
     const Case cases[] = {
+        {"home map", route(VIEW_MAIN), true, true, true},
         {"bag", route(VIEW_BAG), true, true, true},
         {"bag list", route(VIEW_BAG_LIST), true, true, true},
         {"fragments", route(VIEW_FRAGMENTS), false, false, true},
