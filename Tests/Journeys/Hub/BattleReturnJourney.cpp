@@ -19,6 +19,7 @@ protected:
         viewLayer.removeAllChildren();
         setbelowMenuVisible(false);
         setbelowMenuEnabled(false);
+        setUpMenuEnabled(true);
         MainFrameScene::BattleReturn(std::move(result), kind, nullptr);
     }
 
@@ -57,15 +58,21 @@ TEST_F(BattleReturnJourney, EveryKindLeadsToItsScreen) {
         EXPECT_THAT(views(), ElementsAre(viewId)) << kind;
         EXPECT_EQ(gameData.playerData.coin == 1000 + kind, kind != BATTLE_KIND_FRIEND_DUEL) << kind;
         step(5);
-        if (viewId == VIEW_EXPLORE) continue;  // it has no bottom bar
+        if (viewId == VIEW_EXPLORE) continue;  // which has no bottom bar and switches the system button off
         press("队伍按钮");
         EXPECT_THAT(views(), ElementsAre(VIEW_TEAM)) << "the bottom bar is dead after kind " << kind;
+        leaveBattle(kind, result);
+        step(5);
+        press("首页-系统按钮");
+        EXPECT_THAT(views(), ElementsAre(VIEW_SYSTEM)) << "the system button is dead after kind " << kind;
     }
     EXPECT_EQ(gameData.activityName, "铜钱山");
 
     leaveBattle(BATTLE_KIND_WORLD_BOSS, {});
     EXPECT_THAT(views(), SizeIs(1));
-    EXPECT_TRUE(shows("队伍按钮"));
+    step(5);
+    press("队伍按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_TEAM)) << "the bottom bar is dead after the world boss";
     leaveBattle(3, {});
     EXPECT_THAT(views(), IsEmpty());
 }
@@ -119,6 +126,9 @@ TEST_F(BattleReturnJourney, TheStageCompletePanelOffersThreeWaysOn) {
         EXPECT_FALSE(shows(kPanel));
         EXPECT_THAT(views(), ElementsAre(way.viewId)) << way.button;
         EXPECT_EQ(gameData.dup_id, way.stage) << way.button;
+        if (way.viewId == VIEW_EXPLORE) continue;  // which has no bottom bar
+        press("队伍按钮");
+        EXPECT_THAT(views(), ElementsAre(VIEW_TEAM)) << "the bottom bar is dead after " << way.button;
     }
 }
 

@@ -115,6 +115,31 @@ TEST_F(SystemMenuJourney, TheRowsLeadToTheirScreensAndNoPageOutlivesItsScreen) {
     EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
 }
 
+// The menu shows the bottom bar and leaves its tabs and the system button as they are, so each way into it
+// must arrive with them on: the system button switches both on, and the screens that lead back leave them be.
+TEST_F(SystemMenuJourney, EveryWayIntoTheMenuArrivesWithWorkingTabs) {
+    loginAs();
+    const auto expectTheBagTabWorks = [&](const char* way) {
+        SCOPED_TRACE(way);
+        EXPECT_THAT(views(), ElementsAre(VIEW_SYSTEM));
+        press("背包按钮");
+        EXPECT_THAT(views(), ElementsAre(VIEW_BAG));
+    };
+    // As a battle leaves the hub, with nothing to show after it.
+    viewLayer.removeAllChildren();
+    setbelowMenuVisible(false);
+    setbelowMenuEnabled(false);
+    openMenu();
+    expectTheBagTabWorks("the system button");
+    for (const char* row : {"系统-系统设置", "系统-帮助", "系统-图鉴"}) {
+        openMenu();
+        choose(row);
+        press("返回按钮");
+        wait(1);
+        expectTheBagTabWorks(row);
+    }
+}
+
 // The activity has one web view, over the whole game: it goes with the screen that showed it, however that
 // screen goes, and only with it.
 TEST_F(SystemMenuJourney, APageGoesWithItsScreenHoweverTheScreenGoes) {
