@@ -125,7 +125,8 @@ void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
 }
 
 // A screen switches on, as it is built and as it enters, only those of the hub's menus that it names; the
-// others stay as the last screen left them, here all off. No way into these screens arrives with the menus off.
+// others stay as the last screen left them, here all off. No way into these screens arrives with the menus
+// off.
 TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
     const SwitchCase cases[] = {
         {"home map", route(VIEW_MAIN), true, true, true},
