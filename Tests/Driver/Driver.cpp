@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "DataRobot.h"
 #include "DeadControls.h"
 #include "GameNative.h"
 #include "Guide.h"
@@ -183,8 +184,12 @@ std::vector<int> Driver::viewsOnHub() const {
 std::string Driver::deadControlsReport() const {
     const auto* server = device_->server();
     const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
-    // The tutorial lets only its step take taps, and points at it.
-    if (inFlight || vaskor::Guide::active() || !screenStandsStill()) return {};
+    // The tutorial lets only its step take taps, and points at it; an expired login leaves the screen as it
+    // was under its tip until the start-up scene replaces everything.
+    if (inFlight || vaskor::Guide::active() || vaskor::DataRobot::shareDataRobot().leavingForLogin() ||
+        !screenStandsStill()) {
+        return {};
+    }
     std::string report;
     for (const DeadControl& dead : deadControls()) {
         report += fmt::format("{}a dead control on the screen [{}], on the hub [{}]: {}",

@@ -9,6 +9,7 @@
 #include "Circumstances.h"
 #include "GameData.h"
 #include "Guide.h"
+#include "HubLayers.h"
 #include "MainFrameScene.h"
 #include "ScreenRoutes.h"
 #include "Server/Server.h"
@@ -251,6 +252,11 @@ void Monkey::expireLogin() {
 void Monkey::openUnlinkedScreen() {
     const int viewId = dice_.oneOf(kUnlinkedScreens);
     record(fmt::format("open view {}", viewId));
+    // No screen leads to these, so they are opened as a tab of the bottom bar opens its screen, with both of
+    // the hub's menus on: whatever the screen before had switched off says nothing of a way in that none has.
+    setbelowMenuVisible(true);
+    setbelowMenuEnabled(true);
+    setUpMenuEnabled(true);
     MainFrameScene::setContentVIew(Routes::create(viewId));
     step();
 }

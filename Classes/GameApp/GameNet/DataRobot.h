@@ -60,6 +60,9 @@ public:
 
     static DataRobot& shareDataRobot();
 
+    /// True from the tip that an expired login ends the session until the start-up scene takes over.
+    bool leavingForLogin() const { return scheduled("gotoLoginScene"); }
+
     // Accounts
     void kp27_net(const Json::Value& login, const Reply& reply);
     void user_login(const std::string& account, const std::string& pwd, const Reply& reply);  // no wait layer
