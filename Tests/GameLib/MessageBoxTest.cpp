@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -117,6 +118,32 @@ TEST_F(Messages, AnExplorationNoticeIsAPictureOrATextOnAStrip) {
     EXPECT_FALSE(shows("探险提示条.png"));
     wait(0.5);
     EXPECT_FALSE(shows(kToast));
+}
+
+TEST_F(Messages, EachTextHasTheKindSizeAndColourOfItsBoxOrNotice) {
+    loadPack("explore");
+    using enum TextLook::Kind;
+    const TextLook title{Plain, 36, {255, 199, 0}};
+    const TextLook caption{Shadowed, 34, kWhite};
+    using Looks = std::vector<std::pair<Target, TextLook>>;
+    const std::vector<std::pair<std::function<void()>, Looks>> cases{
+        {[] { MessageBox::ConMsg("提示", "网络不通"); },
+         {{"提示", title}, {"网络不通", {Plain, 30, kWhite}}, {"确定", caption}}},
+        {[this] { MessageBox::AskMsg("出售", "确定出售吗", answering(0)); },
+         {{Target("出售").exactly(), title},
+          {"确定出售吗", {Plain, 30, kWhite}},
+          {Target("确定").exactly(), caption},
+          {"取消", caption}}},
+        {[this] { MessageBox::RollMsg(*screen, "强化成功", 0, kGreen); },
+         {{"强化成功", {Outlined, 50, kGreen}}}},
+        {[this] { MessageBox::SearchMsg(*screen, "获得100铜钱"); }, {{"获得100铜钱", {Plain, 30, kWhite}}}},
+    };
+    for (const auto& [open, looks] : cases) {
+        open();
+        for (const auto& [text, look] : looks) EXPECT_EQ(textLook(text), look) << text.describe();
+        MessageBox::cleanMessage();
+        screen->removeAllChildren();
+    }
 }
 
 TEST_F(Messages, AnUntitledBoxMovesItsTextUp) {

@@ -251,6 +251,10 @@ TEST_F(CardTest, TheVeteransHeroesFillABoard) {
     wait(3.7 * kUnit);
     EXPECT_EQ(count("_card.png"), 12u);
     EXPECT_EQ(count("战斗血条.png"), 11u);
+    using enum TextLook::Kind;
+    EXPECT_EQ(textLook(Target(gameData.heroList.at(0)->hero_name).exactly()),
+              (TextLook{Shadowed, 20, kWhite}));
+    EXPECT_EQ(textLook("点击復活"), (TextLook{Shadowed, 35, kWhite}));
     snap("cards");
 }
 

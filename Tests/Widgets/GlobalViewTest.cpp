@@ -51,6 +51,10 @@ TEST_F(ScreenBase, TitleAndBoxesAreReplacedNotPiledUp) {
     for (int page : {0, 1}) screen->showPage(page, 41);
     for (std::size_t held : {40u, 41u}) screen->showHeld(held, 60);
     EXPECT_THAT(texts(), testing::UnorderedElementsAre("霜岬荒原", "2/3", "所持数:41/60"));
+    using enum TextLook::Kind;
+    EXPECT_EQ(textLook("霜岬荒原"), (TextLook{Shadowed, 37, kWhite}));
+    for (const char* box : {"2/3", "所持数"})
+        EXPECT_EQ(textLook(box), (TextLook{Shadowed, 22, {42, 255, 0}}));
     // Tried as a picture first, which the log says; the fixture fails on it only if it were recorded missing.
     EXPECT_TRUE(logged("getSprite : file [霜岬荒原] not found"));
     EXPECT_EQ(count("页码小框"), 2u);
@@ -180,6 +184,10 @@ TEST_F(ScreenBase, RewardsGetTheIconAndTheCaptionOfTheirKind) {
         for (const std::string& name : c.pictures) EXPECT_TRUE(shows(name)) << name;
         const auto caption = GlobalView::getTextForIcon(c.reward);
         EXPECT_EQ(caption ? std::optional(caption->text()) : std::nullopt, c.caption);
+        if (caption) {
+            EXPECT_EQ(caption->fontSize(), 20);
+            EXPECT_EQ(caption->color(), (Color{94, 50, 30}));
+        }
     }
 }
 

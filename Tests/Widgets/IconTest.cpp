@@ -117,6 +117,13 @@ TEST_F(SellConfirmationTest, GroupsNeighboursAndCountsRecords) {
     snap("sell-heroes");
     EXPECT_THAT(texts(), ElementsAre("出售英雄", "确定要出售这些英雄吗?", "X3", "X1", "X1", "X1", "X1", "X1",
                                      "共出售8个英雄,可获得900铜钱", "确定", "取消"));
+    using enum TextLook::Kind;
+    const std::pair<Target, TextLook> looks[] = {{"出售英雄", {Plain, 36, {255, 199, 0}}},
+                                                 {"确定要出售", {Plain, 30, kWhite}},
+                                                 {"X3", {Outlined, 30, {130, 230, 255}}},
+                                                 {"共出售", {Plain, 24, kWhite}},
+                                                 {"取消", {Shadowed, 34, kWhite}}};
+    for (const auto& [text, look] : looks) EXPECT_EQ(textLook(text), look) << text.describe();
     EXPECT_THAT(placesOf("列表_"), ElementsAre(Point(100, 630), Point(210, 630), Point(320, 630),
                                                Point(430, 630), Point(540, 630), Point(100, 520)));
 

@@ -235,6 +235,70 @@ TEST_F(RowTest, AnOfferWithoutItsPictureKeepsTheEmptyFrame) {
     EXPECT_TRUE(expect("银方框").node.lock()->children().empty());
 }
 
+TEST_F(RowTest, EachTextOfARowHasTheKindSizeAndColourOfItsBuilder) {
+    using enum TextLook::Kind;
+    constexpr Color kName{0, 228, 255};
+    const HeroData hero = anyHero();
+    const ChipItem& chip = *gameData.chipList.at(0);
+    EquipData sword = anyEquipment();
+    sword.equip_name = "剑";
+    sword.attack = 20;
+    sword.state = EQUIP_STATE_FREE;
+    EquipData worn = sword;
+    worn.state = EQUIP_STATE_WORN;
+    const FriendData player = anyFriend();
+    const FightingFriend ally = anyAlly(1);
+    const FightingFriend stranger = anyAlly(0);
+    ASSERT_FALSE(ally.hero_leader_name.empty());
+    const auto warned = HeroListItemCreateor::getTopSprite(hero);
+    warned->childByTag(TAG_ROW_LEADERSHIP_WARNING)->setVisible(true);
+
+    using Looks = std::vector<std::pair<Target, TextLook>>;
+    const std::vector<std::pair<Ref<Node>, Looks>> rows{
+        {warned,
+         {{Target(hero.hero_name).exactly(), {Shadowed, 26, kWhite}},
+          {Target(std::to_string(hero.hp)).exactly(), {Bitmap, 0, kWhite}},
+          {"统率力不足", {Shadowed, 24, kRed}}}},
+        {HeroListItemCreateor::getTopSpriteForSell(hero, {}),
+         {{Target(hero.hero_name).exactly(), {Shadowed, 26, kWhite}},
+          {Target(std::to_string(hero.sell_price)).exactly(), {Bitmap, 0, kWhite}}}},
+        {ChipListItemCreateor::getTopSprite(chip, 3),
+         {{chip.chip_name, {Shadowed, 27, kWhite}}, {"可使用万能碎片", {Shadowed, 24, kWhite}}}},
+        {EquipListItemCreateor::getTopSprite(sword),
+         {{Target("剑").exactly(), {Shadowed, 26, kName}},
+          {"攻击+20", {Shadowed, 22, kWhite}},
+          {"需要等级", {Shadowed, 22, {255, 66, 0}}}}},
+        {EquipListItemCreateor::getTopSprite(worn), {{"装备中", {Shadowed, 22, kGreen}}}},
+        {EquipListItemCreateor::getTopSpriteForSale(sword, {}),
+         {{Target("剑").exactly(), {Shadowed, 26, kName}},
+          {Target(std::to_string(sword.sell_price)).exactly(), {Bitmap, 0, kWhite}}}},
+        {friendsListItemCreateor::getTopSprite(player),
+         {{Target(player.player_nickname).exactly(), {Shadowed, 26, kWhite}},
+          {"等级:", {Shadowed, 26, {179, 254, 1}}},
+          {"可领取体力", {Shadowed, 24, kGreen}}}},
+        {friendsListItemCreateor::getTopSpriteForFightHero(ally),
+         {{Target(ally.player_nickname).exactly(), {Shadowed, 26, kWhite}},
+          {"好基友", {Shadowed, 24, kGreen}},
+          {"等级:", {Shadowed, 20, kWhite}},
+          {"可获有友情点", {Shadowed, 24, {255, 255, 100}}},
+          {leaderSkillName(ally.hero_leader_name, ally.hero_leader_level), {Shadowed, 24, kGreen}}}},
+        {friendsListItemCreateor::getTopSpriteForFightHero(stranger), {{"冒险家", {Shadowed, 24, kName}}}},
+        {propertyListItemCreateor::getTopSprite("药水", "回复体力", "nothing", 5),
+         {{"药水", {Shadowed, 31, kName}},
+          {"数量:5", {Shadowed, 26, kGreen}},
+          {"回复体力", {Shadowed, 21, kWhite}}}},
+        {storeListItemCreateor::getTopSprite("礼包", "说明", "", "6元"),
+         {{"礼包", {Shadowed, 31, kName}},
+          {"说明", {Shadowed, 21, kWhite}},
+          {"6元", {Shadowed, 27, {255, 228, 0}}}}},
+    };
+    allowMissing("nothing.png");
+    for (const auto& [content, looks] : rows) {
+        show(content);
+        for (const auto& [text, look] : looks) EXPECT_EQ(textLook(text), look) << text.describe();
+    }
+}
+
 TEST_F(RowTest, EveryKindOfRowIsDrawnFromTheVeteransData) {
     const HeroData hero = anyHero();
     const HeroData& other = *gameData.heroList.at(8);
