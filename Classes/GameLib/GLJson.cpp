@@ -35,6 +35,16 @@ int takeSign(std::string_view& text) {
     return negative ? -1 : 1;
 }
 
+// The number that the digits at the start of the text make, however many there are.
+double digitsValue(std::string_view text) {
+    double number = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9') break;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
 // Unlike strtod, this does not depend on the locale's decimal sign.
 double leadingDecimal(std::string_view text) {
     const int sign = takeSign(text);
@@ -124,12 +134,13 @@ Json::Value GLJson::parseJson(std::string_view text) {
 
 int GLJson::leadingInteger(std::string_view text) {
     const int sign = takeSign(text);
-    double number = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9') break;
-        number = number * 10 + (digit - '0');
-    }
-    return saturate(sign * number);
+    return saturate(sign * digitsValue(text));
+}
+
+std::optional<int> GLJson::leadingDigits(std::string_view text) {
+    const double number = digitsValue(text);
+    if (number > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(number);
 }
 
 }  // namespace vaskor

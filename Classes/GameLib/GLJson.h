@@ -106,6 +106,9 @@ public:
 
     // The integer that a text begins with, after blanks and a sign; 0 when there is none. Saturates.
     static int leadingInteger(std::string_view text);
+    // The number that the digits at the very start of a text make, with no blanks or sign before them; 0 when
+    // the text does not begin with a digit, nothing when the digits make a number beyond int.
+    static std::optional<int> leadingDigits(std::string_view text);
 };
 
 }  // namespace vaskor

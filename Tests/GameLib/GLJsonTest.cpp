@@ -33,6 +33,7 @@ TEST(GLJson, EveryReaderAcceptsEveryKindOfValue) {
         {R"("1e3")", 1, true, 1, "1e3", {}},
         {R"("-")", 0, true, 0, "-", {}},
         {R"("nan.")", 0, true, 0, "nan.", {}},
+        {R"("1.0e999")", 1, true, 0, "1.0e999", {}},
         {R"("99999999999")", INT_MAX, true, INT_MAX, "99999999999", INT_MAX},
         {"[1]", 0, false, 0, "", {}},
         {R"({"a":1})", 0, false, 0, "", {}},
@@ -45,6 +46,33 @@ TEST(GLJson, EveryReaderAcceptsEveryKindOfValue) {
         EXPECT_EQ(GLJson::Val2String(value), expected.text);
         EXPECT_EQ(JsonView(value).flag(), expected.flag);
         EXPECT_EQ(JsonView(value).number(), expected.number);
+    }
+}
+
+TEST(GLJson, ALeadingIntegerMayFollowBlanksAndASignWhereLeadingDigitsMayNot) {
+    const struct {
+        const char* text;
+        int integer;
+        std::optional<int> digits;
+    } cases[] = {
+        {"", 0, 0},
+        {"元宝", 0, 0},
+        {"60元宝", 60, 60},
+        {"007", 7, 7},
+        {" 60", 60, 0},
+        {"\t+60", 60, 0},
+        {"-60", -60, 0},
+        {"- 60", 0, 0},
+        {"2.5", 2, 2},
+        {"2147483647", INT_MAX, INT_MAX},
+        {"2147483648", INT_MAX, std::nullopt},
+        {"-99999999999", INT_MIN, 0},
+        {"99999999999999999999999元", INT_MAX, std::nullopt},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.text);
+        EXPECT_EQ(GLJson::leadingInteger(expected.text), expected.integer);
+        EXPECT_EQ(GLJson::leadingDigits(expected.text), expected.digits);
     }
 }
 

@@ -100,7 +100,11 @@ TEST(RechargeTest, TheHeapGrowsWithTheNumberInTheTitle) {
                                       {"100元宝", "任务_元宝2.png"},
                                       {"101", "任务_元宝3.png"},
                                       {"99999999999", "任务_元宝4.png"},
-                                      {"月卡30", ""}}) {
+                                      {"月卡30", ""},
+                                      {" 300元宝", ""},
+                                      {"+60元宝", ""},
+                                      {"-300元宝", ""}}) {
+        SCOPED_TRACE(title);
         EXPECT_EQ(storeCreditViewKpHub::getImg(title), heap);
     }
 }

@@ -1,7 +1,10 @@
 #include "storeCreditViewKpHub.h"
 
+#include <limits>
+
 #include "ActivityIds.h"
 #include "DataRobot.h"
+#include "GLJson.h"
 #include "GLListSprite.h"
 #include "GameData.h"
 #include "Kp27Pay.h"
@@ -86,7 +89,7 @@ void storeCreditViewKpHub::pullScrollViewDataForZhiFuBao(PagedListView& list, in
 }
 
 std::string storeCreditViewKpHub::getImg(const std::string& title) {
-    const int ingots = GLJson::leadingInteger(title);
+    const int ingots = GLJson::leadingDigits(title).value_or(std::numeric_limits<int>::max());
     for (const Heap& heap : kHeaps) {
         if (ingots > heap.above) return heap.picture;
     }

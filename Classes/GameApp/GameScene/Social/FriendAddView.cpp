@@ -2,11 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "Answer.h"
 #include "BadgedCard.h"
 #include "DataRobot.h"
+#include "GLJson.h"
 #include "GameData.h"
 #include "GameKit.h"
 #include "InputBox.h"
@@ -37,13 +36,6 @@ constexpr Point kFoundNameAt{320, 625};
 constexpr Point kFoundCardAt{320, 480};
 constexpr Point kAddAt{170, 230};
 constexpr Point kCancelAt{460, 230};
-
-// 0 when the text does not begin with a number, or with one too large to be an id.
-int typedId(std::string_view text) {
-    int id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
-    return id;
-}
 
 CardFace leaderOf(JsonView player) {
     return {.picture = GameData::getCardFilename(player["filesign"].text()),
@@ -132,7 +124,8 @@ void FriendAddView::rejectFriendFinish(const Answer& answer) {
 
 void FriendAddView::FindFriend() {
     GameKit::playClickSound();
-    const int shownId = typedId(idInput->text());
+    // A number too large to be an id counts as none.
+    const int shownId = GLJson::leadingDigits(idInput->text()).value_or(0);
     if (shownId == 0) return tell("没有ID号查找不到好友哦！");
     DataRobot::shareDataRobot().findPlayer(shownId, {this, &FriendAddView::FindFriendFin});
 }
