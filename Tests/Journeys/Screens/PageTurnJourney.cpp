@@ -83,24 +83,19 @@ Json::Value gate(int number) {
 }
 
 std::vector<ListCase> listsThatForbidTheSwipe() {
+    // clang-format off
     return {
         // The contest hub: 20 activities, then its boss and gate rows on the second page.
-        {"ContestHub",
-         "10051",
-         contestActivity,
-         "activity_data",
-         {"争霸按钮"},
-         VIEW_CONTEST,
-         "争霸-次元之门"},
-        {"FriendRequests",
-         "10047",
-         friendRequest,
-         "friend_data",
-         {"社交按钮", "社交-添加好友"},
-         VIEW_FRIEND_ADD,
-         ""},
-        {"Arena", "10024", opponent, "pvp_data", {"擂台1.png"}, VIEW_ARENA, ""},
+        {"ContestHub", "10051", contestActivity, "activity_data", {"争霸按钮"}, VIEW_CONTEST, "争霸-次元之门"},
+        {"FriendRequests", "10047", friendRequest, "friend_data", {"社交按钮", "社交-添加好友"}, VIEW_FRIEND_ADD,
+         "", "申请者"},
+        {"Arena", "10024", opponent, "pvp_data", {"擂台1.png"}, VIEW_ARENA, "", "擂主"},
+        // Bound with one page's worth of rows, these two showed no more than twenty gates.
+        {"OpenGates", "10077", gate, "gate_list", {"争霸按钮", "争霸-次元之门"}, VIEW_GATE_LIST, "", "秘境"},
+        {"GatesToOpen", "10078", gate, "gate_list", {"争霸按钮", "争霸-次元之门", "创建按钮"}, VIEW_GATE_CREATE,
+         "", "秘境"},
     };
+    // clang-format on
 }
 
 void PrintTo(const ListCase& list, std::ostream* out) {
