@@ -59,7 +59,7 @@ Json::Value opponent(int number) {
                             {"player_win_time", 0},
                             {"player_lose_time", 0},
                             {"pvp_fight_val", 100},
-                            {"pvp_fight_title", ""},
+                            {"pvp_fight_title", "名动一方"},
                             {"enemy", false}});
 }
 
