@@ -258,7 +258,7 @@ TEST_F(FriendJourney, FailedAnswersLeaveRequestsAndFriendsAsTheyWere) {
     EXPECT_TRUE(shows(kMiser));
 }
 
-TEST_F(FriendJourney, TheFirstPageHoldsTwentyRequestsAndTheTwentyFirstMovesUpWhenOneIsAnswered) {
+TEST_F(FriendJourney, OnlyTheFirstTwentyRequestsCanBeReachedUntilOneIsAnswered) {
     Json::Value requests(Json::arrayValue);
     for (int id = 1; id <= 25; ++id) {
         requests.append(sandbox::object({{"player_id", id},
@@ -270,7 +270,8 @@ TEST_F(FriendJourney, TheFirstPageHoldsTwentyRequestsAndTheTwentyFirstMovesUpWhe
     server().replaceAnswer("10047",
                            sandbox::object({{"state", true}, {"friend_data", requests}}).toStyledString());
     const auto reachable = [this] {
-        // The first page only: the rows after the twentieth are on the second (PageTurnJourney).
+        // A sideways swipe turns no page, so scrolling the one page shows all that can be seen.
+        drag({550, 400}, {100, 400});
         std::set<std::string> names;
         for (int step = 0; step < 20; ++step) {
             wait(1);

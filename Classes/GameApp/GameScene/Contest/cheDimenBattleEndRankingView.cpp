@@ -56,7 +56,8 @@ void cheDimenBattleEndRankingView::bindData() {
 }
 
 void cheDimenBattleEndRankingView::pullScrollViewData(PagedListView& pages, int page) {
-    pages.SetCanRollPage(false);
+    // Only the first twenty participants are shown, however many took part.
+    pages.holdPage();
     for (const int index : rowsOfPage(page, players_.size())) {
         const auto row = GLListSprite::create("木板128.png");
         row->setTouch(false);

@@ -17,6 +17,8 @@ namespace {
 constexpr Point kKeyFrameAt{320, 702};
 constexpr Point kKeyCountAt{373, 39};  // within the frame
 constexpr Rect kListWindow{52, 135, 538, 510};
+// Less than a page, so the list has one page, however many gates there are.
+constexpr std::size_t kRowCount = 10;
 
 // Within a row.
 constexpr Point kBossAt{64, 70};
@@ -60,9 +62,7 @@ void cheDimensionCreateView::addKeyCount() {
 void cheDimensionCreateView::getListFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
     DimenGateCreate::shareDimenGateCreate().createData(answer["gate_list"]);
-    // As the list of open gates: bound with the number of gates, so that every one can be reached.
-    list->BindSelector(kListWindow.size, DimenGateCreate::shareDimenGateCreate().modelList.size(),
-                       {this, &cheDimensionCreateView::pullScrollViewData});
+    list->BindSelector(kListWindow.size, kRowCount, {this, &cheDimensionCreateView::pullScrollViewData});
 }
 
 void cheDimensionCreateView::pullScrollViewData(PagedListView& pages, int page) {

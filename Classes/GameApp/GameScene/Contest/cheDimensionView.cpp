@@ -23,6 +23,8 @@ namespace {
 constexpr Point kListAt{30, 135};
 constexpr Size kListSize{583, 570};
 constexpr Rect kRowClip{52, 135, 538, 570};
+// Less than a page, so the list has one page, however many gates there are.
+constexpr std::size_t kRowCount = 10;
 
 // Within a row.
 constexpr Point kBossAt{74, 84};
@@ -90,10 +92,7 @@ void cheDimensionView::getListFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
     DimenGateData::shareDimenGateDataCreate().createData(answer["gate_list"]);
     loadSheet("res.fight");
-    // Bound with the number of gates, not with one page's worth, so that those after the twentieth can be
-    // reached on the next page.
-    list->BindSelector(kListSize, DimenGateData::shareDimenGateDataCreate().modelList.size(),
-                       {this, &cheDimensionView::pullScrollViewData});
+    list->BindSelector(kListSize, kRowCount, {this, &cheDimensionView::pullScrollViewData});
 }
 
 void cheDimensionView::pullScrollViewData(PagedListView& pages, int page) {

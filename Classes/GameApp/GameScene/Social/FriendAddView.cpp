@@ -85,7 +85,8 @@ void FriendAddView::GetFriendListFin(const Answer& answer) {
 }
 
 void FriendAddView::pullScrollViewDataForAddFirends(PagedListView& list, int page) {
-    list.SetCanRollPage(false);
+    // Only the first page of requests is seen; answering one brings the next one up.
+    list.holdPage();
     for (const int index : rowsOfPage(page, requests.size())) {
         const FriendData& player = *requests[index];
         list.addRow(playerRow(player, kListSize),
