@@ -60,7 +60,7 @@ void Activity::dismissPanels() {
 void Activity::defineFacts() {
     const std::pair<const char*, std::string> texts[] = {
         {"getIMEI", "000000000000000"},
-        {"getDir", (options_.data / "").string()},
+        {"getDir", (options_.data / "").parent_path().string()},
         {"getVersionName", "2.0.1"},
         {"getPlatform", "kp27"},
         {"getChannel", "desktop"},

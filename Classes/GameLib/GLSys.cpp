@@ -39,9 +39,9 @@ std::string GLSys::getImei() {
 }
 
 std::string GLSys::getTempDir() {
-    std::string directory = askActivity("getDir").text();
-    if (!directory.empty() && !directory.ends_with('/')) directory += '/';
-    return directory;
+    const std::string directory = askActivity("getDir").text();
+    // Without an answer there is no directory, and "/" would put the game's files at the root.
+    return directory.empty() ? directory : directory + '/';
 }
 
 std::string GLSys::getPlatform() {

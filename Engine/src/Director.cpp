@@ -32,11 +32,6 @@ void Director::draw(Canvas& canvas) {
     if (scene_) scene_->visit(canvas, {});
 }
 
-void Director::pause() {
-    paused_ = true;
-    touches_.cancelAll();
-}
-
 void Director::shutDown() {
     touches_.cancelAll();
     switchTo(nullptr);

@@ -18,6 +18,18 @@ public:
     std::vector<float> moves;
 };
 
+class PhaseRecorder : public Node {
+public:
+    explicit PhaseRecorder(std::vector<std::string>& heard) : heard_(heard) {}
+
+    bool handleTouchBegan(const Touch&) override { return heard_.emplace_back("began"), true; }
+    void handleTouchEnded(const Touch&) override { heard_.emplace_back("ended"); }
+    void handleTouchCancelled(const Touch&) override { heard_.emplace_back("cancelled"); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
 class Mouse : public DrawingFixture {
 protected:
     /// The moves that the game hears of a drag of 20 pixels, one a millisecond, all within a frame.
@@ -53,6 +65,26 @@ TEST_F(Mouse, MovesOnceAFrameHoweverOftenItReports) {
 
 TEST_F(Mouse, HasNoSpeedLeftWhenItIsReleasedAfterARest) {
     EXPECT_THAT(dragAndReleaseAfter(300), ElementsAre(20, 0));
+}
+
+// The game leaves a finger that is down when it goes to the background to the platform, as a phone's does.
+TEST_F(Mouse, IsLetGoBeforeTheGameHearsThatItsWindowIsMinimised) {
+    std::vector<std::string> heard;
+    scene->add(make<PhaseRecorder>(heard))->listenForTouches(0, Swallow::Yes);
+    const auto window = openWindow(640, 960);
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
+    SDL_Event events[] = {
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 300, .y = 500}},
+        {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+        {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
+        {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 300, .y = 500}},
+        {.type = SDL_QUIT},
+    };
+    SDL_PeepEvents(events, static_cast<int>(std::size(events)), SDL_ADDEVENT, 0, 0);
+    window->run({.minimised = [&] { heard.emplace_back("minimised"); },
+                 .restored = [&] { heard.emplace_back("restored"); }});
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    EXPECT_THAT(heard, ElementsAre("began", "cancelled", "minimised", "restored"));
 }
 
 }  // namespace

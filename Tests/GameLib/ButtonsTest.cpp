@@ -59,6 +59,16 @@ TEST_P(EveryButton, TellsATapFromADrag) {
     EXPECT_FALSE(pressedLook->visible());
 }
 
+// The button keeps one point of landing: a second finger that it is offered and misses moves it.
+TEST_P(EveryButton, ASecondFingerThatMissesItMovesThePointThatTheFirstIsMeasuredFrom) {
+    addTo(scene());
+    finger().began(kOnButton, 0);
+    finger().began(kOnButton + Point{0, 200}, 1);
+    finger().moved(kOnButton + Point{1, 0}, 0);
+    finger().ended(kOnButton + Point{1, 0}, 0);
+    EXPECT_THAT(tapped, IsEmpty());
+}
+
 TEST_P(EveryButton, ACancelledTouchEndsThePressedLook) {
     addTo(scene());
     finger().began(kOnButton);

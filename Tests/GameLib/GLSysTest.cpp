@@ -29,6 +29,14 @@ TEST_F(Getters, AMissingMethodGivesTheEmptyValue) {
     EXPECT_THAT(logged.lines, ElementsAre("no this function.", "start load java imei."));
 }
 
+TEST_F(Getters, TheWritableDirectoryIsTheAnswerFollowedBySlash) {
+    // An empty answer names no directory: "/" would be the root.
+    for (const auto& [answered, directory] : {std::pair{"/w", "/w/"}, {"/w/", "/w//"}, {"", ""}}) {
+        answer("getDir", "()Ljava/lang/String;", std::string(answered));
+        EXPECT_EQ(GLSys::getTempDir(), directory) << answered;
+    }
+}
+
 class WebPage : public BareDevice {
 protected:
     WebPage() {

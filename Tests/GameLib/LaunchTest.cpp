@@ -73,6 +73,25 @@ TEST_F(Launch, TheBackgroundStopsTimeDrawingAndMusic) {
     EXPECT_EQ(ticksDrawsAndPlays(), std::tuple(1, true, true));
 }
 
+// The platform cancels a finger that is down as the game leaves the screen; the background itself does not.
+TEST_F(Launch, TheBackgroundLeavesAFingerThatIsDownToThePlatform) {
+    class Finger : public Node {
+    public:
+        bool handleTouchBegan(const Touch&) override { return true; }
+        void handleTouchEnded(const Touch&) override { ended = true; }
+        bool ended = false;
+    };
+    const auto finger = make<Finger>();
+    finger->listenForTouches(0, Swallow::Yes);
+    finger->onEnter();
+    director().touches().began({300, 500});
+    native::nativeOnPause();
+    native::nativeOnResume();
+    director().touches().ended({300, 500});
+    EXPECT_TRUE(finger->ended);
+    finger->onExit();
+}
+
 TEST_F(Launch, AShutdownLeavesNothingForTheNextLaunch) {
     GameKit::server_url = "http://example.com/";
     GameKit::selected_server_id = 3;

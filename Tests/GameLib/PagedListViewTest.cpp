@@ -193,6 +193,38 @@ TEST_F(PagedList, NoTouchLeavesTheContentOutOfPlace) {
     EXPECT_EQ(offset(), before + 100);
 }
 
+// A list switched off hears no more of the finger that holds it, so it lets go of the content there and then.
+TEST_F(PagedList, SwitchedOffUnderAFingerItPutsTheContentBack) {
+    bind(41);
+    finger().began({320, 400});
+    finger().moved({330, 400});
+    finger().moved({380, 400});
+    ASSERT_EQ(list->contentOffset().x, 50);
+    list->setTouchEnabled(false);
+    finger().ended({380, 400});
+    EXPECT_EQ(list->contentOffset().x, 0);
+
+    list->setTouchEnabled(true);
+    finger().began({300, 400});
+    finger().moved({300, 350});
+    ASSERT_EQ(offset(), kTop - 50);
+    list->setTouchEnabled(false);
+    finger().ended({300, 350});
+    wait(1);
+    EXPECT_EQ(offset(), kTop);
+}
+
+// Its rows refuse such touches too; a swipe over what covers the screen once turned its page.
+TEST_F(PagedList, UnderAHiddenAncestorTakesNoDrag) {
+    bind(41);
+    scene().setVisible(false);
+    swipe(-100);
+    stroke({{300, 200}, {300, 300}});
+    scene().setVisible(true);
+    EXPECT_THAT(pagesAsked, ElementsAre(0));
+    EXPECT_EQ(offset(), kTop);
+}
+
 TEST_F(PagedList, ASwipeOf70PointsTurnsThePageAndWrapsAround) {
     bind(41);
     swipe(69);

@@ -1,4 +1,6 @@
 // The screen base, the bag hub and the pictures of rewards.
+#include <algorithm>
+
 #include "Answer.h"
 #include "GameData.h"
 #include "HubLayers.h"
@@ -189,6 +191,12 @@ TEST_F(ScreenBase, RewardsGetTheIconAndTheCaptionOfTheirKind) {
             EXPECT_EQ(caption->color(), (Color{94, 50, 30}));
         }
     }
+
+    // The equipment's grade badge lies over what a reward screen adds to the icon below z 2.
+    const auto icon = GlobalView::getIcon(cases[4].reward);
+    const auto badge = std::ranges::find(icon->children(), "3j.png", &Node::shownPicture);
+    ASSERT_NE(badge, icon->children().end());
+    EXPECT_EQ((*badge)->z(), 2);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <vector>
 
 #include "FileSystem.h"
 #include "GLParticleSystemQuad.h"
@@ -21,8 +21,9 @@ constexpr int kSparkleZ = 1;
 constexpr int kButtonGlowZ = 10;
 constexpr float kHitSeconds = 0.3f;
 
-/// The definitions whose copies `unloadAllPlist` will delete.
-std::set<std::string> loadedNames;
+/// The definitions whose copies `unloadAllPlist` will delete: one entry per load, so a name loaded twice is
+/// there twice, and its second delete finds nothing.
+std::vector<std::string> loadedNames;
 const ResetAtShutdown kReset{[] { loadedNames.clear(); }};
 
 bool extract(const std::string& name, const std::string& path) {
@@ -89,7 +90,7 @@ Ref<GLParticleSystemQuad> EffectClass::loadPlist(const std::string& name) {
     if (!effect) return nullptr;
     log("effect load end.");
     log("effect load return.");
-    loadedNames.insert(name);
+    loadedNames.push_back(name);
     return effect;
 }
 

@@ -14,7 +14,9 @@ class EquipSprite : public TapIcon {
 public:
     EquipSprite() : TapIcon(std::nullopt) {}
 
-    static Ref<EquipSprite> create(const std::string& filesign, int grade, Handler handler = {});
+    /// The grade badge lies over the picture, at `gradeZ`.
+    static Ref<EquipSprite> create(const std::string& filesign, int grade, Handler handler = {},
+                                   int gradeZ = 0);
     static Ref<EquipSprite> create(const EquipData& equipment, Handler handler = {});
 };
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kCaptionSize = 20;
 constexpr Color kCaptionColour{94, 50, 30};
+constexpr int kEquipmentGradeZ = 2;
 
 // The kinds that are just an amount.
 const std::map<std::string, std::string> kAmountPictures{
@@ -44,7 +45,7 @@ Ref<Sprite> framed(const std::string& name) {
 
 Ref<Sprite> equipmentIcon(const Reward& reward) {
     if (reward.v4.empty()) return framed("任务_武器.png");
-    return EquipSprite::create(reward.v4, GLJson::leadingInteger(reward.v3));
+    return EquipSprite::create(reward.v4, GLJson::leadingInteger(reward.v3), {}, kEquipmentGradeZ);
 }
 
 std::optional<std::string> captionText(const Reward& reward) {

@@ -25,15 +25,17 @@ void TapButton::onExit() {
     Sprite::onExit();
 }
 
-bool TapButton::accepts(Point onScreen) const {
+bool TapButton::mayTake(Point onScreen) const {
     if (!touchOn_ || !shown() || clippedAt(onScreen)) return false;
-    if (!listRect_.size.empty() && !listRect_.contains(onScreen)) return false;
-    const Rect area = hitArea();
-    return !area.size.empty() && area.contains(toLocal(onScreen));
+    return listRect_.size.empty() || listRect_.contains(onScreen);
 }
 
 bool TapButton::handleTouchBegan(const Touch& touch) {
-    if (!accepts(touch.location)) return false;
+    if (!mayTake(touch.location)) return false;
+    // Even a finger that misses the button moves the point from which the one pressing it is measured.
+    touchDown_ = touch.location;
+    const Rect area = hitArea();
+    if (area.size.empty() || !area.contains(toLocal(touch.location))) return false;
     pressed_ = true;
     dragged_ = false;
     showPressed();
@@ -42,7 +44,7 @@ bool TapButton::handleTouchBegan(const Touch& touch) {
 
 void TapButton::handleTouchMoved(const Touch& touch) {
     if (manner_.dimsOnMove) showReleased();
-    const Point strayed = touch.location - touch.start;
+    const Point strayed = touch.location - touchDown_;
     if (std::abs(strayed.x) > manner_.dragDistance || std::abs(strayed.y) > manner_.dragDistance)
         dragged_ = true;
 }

@@ -59,13 +59,16 @@ protected:
     Point anchorInPoints() const { return {anchor().x * width(), anchor().y * height()}; }
 
 private:
-    bool accepts(Point onScreen) const;
+    /// Whether a touch there is offered to the button at all: it is on, shown, and not clipped off.
+    bool mayTake(Point onScreen) const;
     /// Ends the press, if any, with the look that fits how it ended.
     void release(bool lifted);
 
     Manner manner_;
     Handler handler_;
     Rect listRect_;
+    /// Where the last finger offered to the button landed, on the screen.
+    Point touchDown_;
     bool touchOn_ = true;
     bool enabled_ = true;
     bool pressed_ = false;

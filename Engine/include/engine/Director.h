@@ -23,8 +23,9 @@ public:
     void draw(Canvas& canvas);
     TouchDispatcher& touches() { return touches_; }
 
-    /// While paused, `step` does nothing. Pausing cancels the touches in progress.
-    void pause();
+    /// While paused, `step` does nothing. Touches are the platform's: it cancels a finger that is down when
+    /// the game leaves the screen.
+    void pause() { paused_ = true; }
     void resume() { paused_ = false; }
     bool paused() const { return paused_; }
     /// Whether the window should draw frames at all.
