@@ -84,8 +84,14 @@ TEST_F(TaskJourney, ClaimingAllStoresEveryRewardAndLevelsUp) {
     const std::size_t heroes = gameData.heroList.size();
     const std::size_t equipment = gameData.equipList.size();
 
+    // A claimed task goes by its id, as one claimed by a tap does, with whatever record shares it.
+    auto twin = make<TaskData>(*findById(gameData.taskList, 601));
+    twin->state = TASK_NOT_DONE;
+    gameData.taskList.push_back(twin);
+
     press("一键领取按钮");
     expect("40 -> 41");
+    EXPECT_FALSE(findById(gameData.taskList, 601));
     EXPECT_EQ(gameData.heroList.size(), heroes + 1);
     EXPECT_EQ(gameData.equipList.size(), equipment + 1);
     EXPECT_EQ(GameData::FindProperty(ITEM_PHY_A)->num, 5);

@@ -154,11 +154,15 @@ void BattleScene::onExit() {
 
 void BattleScene::beginWave(float walkUnits) {
     parts_->board.SetForm();
+    walkIn();
+    after(walkUnits * getDur1(), &BattleScene::HeroMoveDone);
+}
+
+void BattleScene::walkIn() {
     if (const std::string title = WaveEntry::titleOf(waveArea, script_); !title.empty()) {
         parts_->topBar.setTitle(title);
     }
     parts_->entry.BeginMove();
-    after(walkUnits * getDur1(), &BattleScene::HeroMoveDone);
 }
 
 void BattleScene::HeroMoveDone() {
@@ -248,6 +252,9 @@ void BattleScene::NextBattleFin(const Answer& reply) {
         if (autoFight()) showRefusal(answer);
         return showNextButton(false);
     }
+    parts_->board.SetForm();
+    SetActJson(answer.json());
+    walkIn();
     betweenWaves = false;
     // The button stays on the layer out of sight; the next pause between waves brings a new one.
     if (const auto button = std::exchange(nextButton, nullptr)) {
@@ -255,8 +262,7 @@ void BattleScene::NextBattleFin(const Answer& reply) {
         button->run(act::sequence({act::hide(), act::moveTo(kInstant, kNextButtonAway)}));
     }
     parts_->board.SetSqr(false);
-    SetActJson(answer.json());
-    beginWave(kLaterWalkUnits);
+    after(kLaterWalkUnits * getDur1(), &BattleScene::HeroMoveDone);
 }
 
 // The end

@@ -75,6 +75,8 @@ private:
 
     // A wave
     void beginWave(float walkUnits);
+    // Titles the wave and starts the heroes' walk.
+    void walkIn();
     void HeroMoveDone();
     void startReplay();
     void endWave();

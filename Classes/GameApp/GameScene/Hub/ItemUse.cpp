@@ -40,6 +40,11 @@ void announceUse(const Answer& answer) {
     MainFrameScene::updatePlayerData(answer["player_data"], true);
 }
 
+// A refill is no step of the tutorial, so unlike GlobalView::showRefusal this leaves the tutorial alone.
+void reportRefusal(const Answer& answer) {
+    MessageBox::ConMsg("提示", answer.msg());
+}
+
 // A battle cannot be left for the recharge screen.
 void reportNoIngots() {
     const auto battle = preViewForBattle.get();
@@ -85,7 +90,7 @@ void MainFrameScene::CancelPhyItem() {
 
 void MainFrameScene::UserItemFin(const Answer& answer) {
     GameKit::playuseitem();
-    if (!answer.ok()) return showRefusal(answer);
+    if (!answer.ok()) return reportRefusal(answer);
     takeOverRemainder(answer["property_data"]);
     announceUse(answer);
 }
@@ -97,7 +102,7 @@ void MainFrameScene::UserItemQuickFin(const Answer& answer) {
     } else if (answer.code() == REPLY_CODE_NO_INGOTS) {
         reportNoIngots();
     } else {
-        showRefusal(answer);
+        reportRefusal(answer);
     }
 }
 

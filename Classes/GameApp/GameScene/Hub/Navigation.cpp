@@ -22,14 +22,15 @@ void open(int viewId) {
     MainFrameScene::setContentVIew(Routes::create(viewId));
 }
 
-void leaveBagFullDialog() {
+// The carry-limit dialog's buttons lead away from the exploration screen, whose gauges go with it.
+void answerCarryLimit() {
     GameKit::playClickSound();
     exploreGauges = {};
-    msglayer.removeAllChildren();
 }
 
 void openSale(int viewId) {
-    leaveBagFullDialog();
+    answerCarryLimit();
+    msglayer.removeAllChildren();
     open(viewId);
     setbelowMenuVisible(false);
 }
@@ -99,11 +100,12 @@ void MainFrameScene::Nogolt() {
 }
 
 void MainFrameScene::toheroview() {
-    leaveBagFullDialog();
-    const auto feeding = Routes::createHeroFeeding(nullptr);
-    if (!feeding) return;
-    viewLayer.removeAllChildren();
-    _MainFrameView.add(feeding, {.z = Z_HERO_SCREEN});
+    answerCarryLimit();
+    if (const auto feeding = Routes::createHeroFeeding(nullptr)) {
+        viewLayer.removeAllChildren();
+        _MainFrameView.add(feeding, {.z = Z_HERO_SCREEN});
+    }
+    msglayer.removeAllChildren();
 }
 
 void MainFrameScene::toherosellview() {

@@ -142,8 +142,11 @@ void taskView::recevieTaskOnceFinish(const Answer& answer) {
     busy = false;
     if (!answer.ok()) return showRefusal(answer);
     collectRewards(answer);
-    const auto claimed = [](const auto& task) { return task->state == TASK_CLAIMABLE; };
-    if (std::erase_if(gameData.taskList, claimed) > 0) removeTips();
+    for (const auto& task : gameData.getTaskBySort()) {
+        if (task->state == TASK_NOT_DONE) continue;
+        gameData.delTaskList(task->id);
+        removeTips();
+    }
     if (Guide::active()) MainFrameScene::toMainViewForBegunnersGuide();
 }
 
