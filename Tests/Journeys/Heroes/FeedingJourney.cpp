@@ -173,6 +173,21 @@ TEST_F(FeedingJourney, AFullBagAtAStageLeadsToAMealAndBackToThatStageList) {
     expectView(VIEW_ALLY_CHOICE);
 }
 
+// Without a visit to the choice of a target, which switches the tabs on, the way back finds them as the stage
+// list had them: on.
+TEST_F(FeedingJourney, AMealLeftUntouchedLeadsBackToAStageListWhoseBarWorks) {
+    loginAs();
+    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+    pressAndSettle("战场按钮");
+    tapRow(1);
+    settle();
+    tapRow(1);
+    pressAndSettle(Target("吞食").exactly());
+    goBack();
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
+    openBag("英雄");
+}
+
 TEST_F(FeedingJourney, TheDirectWaySkipsTheDetailInBothDirections) {
     loginAs();
     openBag("英雄");
