@@ -12,6 +12,7 @@
 #include "HeroUpgradeChooseHero.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
+#include "MainView.h"
 #include "ScreenRoutes.h"
 #include "SureFormationView.h"
 #include "TroopsDetailView.h"
@@ -139,6 +140,58 @@ TEST_F(SwitchesJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
             step();
             EXPECT_EQ(views() == std::vector{VIEW_SYSTEM}, expected(screen.systemButton, before));
         }
+    }
+}
+
+struct Opener {
+    const char* name;
+    std::function<void()> open;
+    // A picture that opens a hero's detail, or none for the first row's.
+    const char* icon;
+    bool barShown;
+};
+
+// A list that opens a hero's detail over itself switches itself and the hub off, and is woken by the detail's
+// back button, which gives it back the switches that its entry set: the bar shown with its tabs at work, or
+// hidden where the list's own bar lies in its place, and the system button on.
+TEST_F(SwitchesJourney, AListUnderAHerosDetailWakesWithTheSwitchesItEnteredWith) {
+    const auto content = [](auto create) { return [create] { MainFrameScene::setContentVIew(create()); }; };
+    const auto route = [&](int viewId) { return content([viewId] { return Routes::create(viewId); }); };
+    const Opener openers[] = {
+        {"leader", route(VIEW_SELECT_LEADER), nullptr, true},
+        {"members", route(VIEW_SELECT_MEMBER), nullptr, false},
+        {"skill pupil", route(VIEW_LEARN_SKILL_HERO), nullptr, true},
+        {"food choice", content([] { return HeroUpgradeChooseHero::create(nullptr); }), nullptr, true},
+        {"hero sale", route(VIEW_HERO_SELL), nullptr, false},
+        {"allies", content([] { return FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false); }), nullptr,
+         true},
+        {"fragments", route(VIEW_FRAGMENTS), "_icon", true},
+        {"handbook", route(VIEW_HANDBOOK), nullptr, true},
+        {"boss team",
+         [] {
+             MainFrameScene::setContentVIew(MainView::create());
+             _MainFrameView.add(BossChooseHeros::create(firstHero()), {.z = 9});
+         },
+         nullptr, false},
+    };
+    loginAs();
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        MainIndex = VIEW_MAIN;
+        opener.open();
+        wait(2);
+        opener.icon ? press(opener.icon) : tap(100, 650);
+        wait(1);
+        ASSERT_TRUE(_MainFrameView.childByTag(VIEW_HERO_DETAIL));
+        press("返回按钮");
+        wait(1);
+        EXPECT_FALSE(_MainFrameView.childByTag(VIEW_HERO_DETAIL));
+        EXPECT_EQ(deadControlsReport(), "");
+        EXPECT_EQ(shows("背包按钮"), opener.barShown);
+        tap(expect("系统按钮").middle);
+        step();
+        EXPECT_THAT(views(), testing::ElementsAre(VIEW_SYSTEM));
+        _MainFrameView.removeChildByTag(VIEW_TEAM_BOSS_HEROES);
     }
 }
 
