@@ -18,6 +18,17 @@ protected:
         openDetail(heroId);
         pressAndSettle("英雄详细-升级按钮");
     }
+    // A stage of the battlefield, tapped with the hero bag full, offers the meal: its feeding screen, without
+    // a hero to feed.
+    void openMealAtAFullStage() {
+        loginAs();
+        gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
+        pressAndSettle("战场按钮");
+        tapRow(1);
+        settle();
+        tapRow(1);
+        pressAndSettle(Target("吞食").exactly());
+    }
     void tapFood(int index) {
         const int column = index % 5, row = index / 5;
         tap(96 + 110 * static_cast<float>(column), 410 - 120 * static_cast<float>(row));
@@ -149,13 +160,7 @@ TEST_F(FeedingJourney, WithoutATargetOrFoodsNothingHappensAndBackOpensTheBag) {
 
 TEST_F(FeedingJourney, AFullBagAtAStageLeadsToAMealAndBackToThatStageList) {
     giveHero(kSmallSoul);
-    loginAs();
-    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
-    pressAndSettle("战场按钮");
-    tapRow(1);
-    settle();
-    tapRow(1);
-    pressAndSettle(Target("吞食").exactly());
+    openMealAtAFullStage();
 
     tapFood(0);
     EXPECT_EQ(count("勾.png"), 0u) << "there is no target yet";
@@ -171,6 +176,15 @@ TEST_F(FeedingJourney, AFullBagAtAStageLeadsToAMealAndBackToThatStageList) {
     EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
     tapRow(1);
     expectView(VIEW_ALLY_CHOICE);
+}
+
+// Without a visit to the choice of a target, which switches the tabs on, the way back finds them as the stage
+// list had them: on.
+TEST_F(FeedingJourney, AMealLeftUntouchedLeadsBackToAStageListWhoseBarWorks) {
+    openMealAtAFullStage();
+    goBack();
+    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
+    openBag("英雄");
 }
 
 TEST_F(FeedingJourney, TheDirectWaySkipsTheDetailInBothDirections) {

@@ -155,23 +155,42 @@ TEST_F(SaleJourney, TheTotalOfHugePricesDoesNotOverflow) {
     expect(Target("4294967294").exactly());
 }
 
+// Either sale leads back to the stage list with its bottom bar at work: the stage list stood with its tabs
+// on, and no screen on the way switches them off.
 TEST_F(SaleJourney, AFullBagAtAStageLeadsToTheSaleAndBackToThatStageList) {
+    struct Case {
+        int PlayerData::*limit;
+        int held;
+        const char* refusal;
+        int sale;
+    };
     loginAs();
-    gameData.playerData.bag_limit = static_cast<int>(gameData.heroList.size());
-    press("战场按钮");
-    settle();
-    tapRow(1);
-    expectView(VIEW_BATTLEFIELD_STAGES);
-    settle();
-    tapRow(1);
-    expect("英雄数量超出上限");
-    press(Target("出售").exactly());
-    expectView(VIEW_HERO_SELL);
+    PlayerData& player = gameData.playerData;
+    const int heroes = static_cast<int>(gameData.heroList.size());
+    const int equipment = static_cast<int>(gameData.equipList.size());
+    for (const Case& full :
+         {Case{&PlayerData::bag_limit, heroes, "英雄数量超出上限", VIEW_HERO_SELL},
+          Case{&PlayerData::equip_bag_limit, equipment, "装备数量超出上限", VIEW_EQUIP_SELL}}) {
+        SCOPED_TRACE(full.refusal);
+        player.bag_limit = heroes + 10;
+        player.equip_bag_limit = equipment + 10;
+        player.*full.limit = full.held;
+        press("探险-按钮");
+        press("战场按钮");
+        settle();
+        tapRow(1);
+        expectView(VIEW_BATTLEFIELD_STAGES);
+        settle();
+        tapRow(1);
+        expect(full.refusal);
+        press(Target("出售").exactly());
+        expectView(full.sale);
 
-    goBack();
-    EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
-    EXPECT_TRUE(reads(findById(gameData.dupList, gameData.fbMainId)->name));
-    openBag("道具");
+        goBack();
+        EXPECT_THAT(views(), testing::ElementsAre(VIEW_BATTLEFIELD_STAGES));
+        EXPECT_TRUE(reads(findById(gameData.dupList, gameData.fbMainId)->name));
+        openBag("道具");
+    }
 }
 
 TEST_F(SaleJourney, InTheTutorialTheWayBackToAStageListGoesThroughTheFirstArea) {

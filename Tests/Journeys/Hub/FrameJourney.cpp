@@ -1,11 +1,20 @@
 // The hub's frame: tabs, header, level-up screen and the activity page.
+#include "BossBattleNoteView.h"
+#include "BossChooseHeros.h"
 #include "BossListView.h"
+#include "BossPkReadyView.h"
+#include "EquipSelector.h"
 #include "FightHeroView.h"
 #include "GameData.h"
+#include "HeroEvolveView.h"
 #include "HeroUpgradeChooseHero.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
+#include "MainView.h"
 #include "ScreenRoutes.h"
+#include "SureFormationView.h"
+#include "TroopsDetailView.h"
+#include "cardDetailView.h"
 
 namespace vaskor {
 namespace {
@@ -79,105 +88,171 @@ TEST_F(FrameJourney, ANewScreenTakesTheTeamBossScreensOffTheHub) {
     }
 }
 
+// What a screen does with one of the hub's switches as it is built and enters.
+enum class Sets { Leaves, On, Off };
+
 struct SwitchCase {
     const char* name;
     std::function<Ref<Node>()> create;
-    bool barShown;
-    bool tabsWork;
-    bool systemButtonWorks;
+    Sets bar, tabs, systemButton;
 };
 
 std::function<Ref<Node>()> route(int viewId) {
     return [viewId] { return Ref<Node>(Routes::create(viewId)); };
 }
 
-// Each screen is built and entered with all three of the hub's switches off, as if the screen before it had
-// left them so, and then the bar and the system button are tapped.
-void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
+template <class Create>
+std::function<Ref<Node>()> node(Create create) {
+    return [create] { return Ref<Node>(create()); };
+}
+
+Ref<HeroData> firstHero() {
+    return gameData.heroList.at(0);
+}
+
+bool expected(Sets sets, bool before) {
+    return sets == Sets::Leaves ? before : sets == Sets::On;
+}
+
+// Each screen is built and entered with all three of the hub's switches as `before` says, as if the screen
+// before it had left them so, and then the bar and the system button are tapped. With the bar hidden its tabs
+// cannot be tapped, and nobody can tell.
+void expectSwitches(Journey& journey, std::span<const SwitchCase> cases,
+                    std::initializer_list<bool> befores) {
     journey.loginAs();
-    const auto openWithMenusOff = [&](const SwitchCase& wanted) {
+    const auto open = [&](const SwitchCase& wanted, bool before) {
         // As if the screen had been reached from the home map, so that no tab counts as the current one.
         MainIndex = VIEW_MAIN;
+        msglayer.removeAllChildren();
         viewLayer.removeAllChildren();
-        setbelowMenuVisible(false);
-        setbelowMenuEnabled(false);
-        setUpMenuEnabled(false);
+        setbelowMenuVisible(before);
+        setbelowMenuEnabled(before);
+        setUpMenuEnabled(before);
         journey.step();
         viewLayer.add(wanted.create());
+        // Its requests answered, and their wait layers and messages gone.
+        journey.wait(1);
+        msglayer.removeAllChildren();
         journey.step();
     };
     for (const SwitchCase& wanted : cases) {
-        SCOPED_TRACE(wanted.name);
-        openWithMenusOff(wanted);
-        EXPECT_EQ(journey.shows("背包按钮"), wanted.barShown);
-        if (wanted.barShown) {
-            // A tap, not a press: with every menu forced off first, a dead bar is what a case may expect,
-            // where a press would report it.
-            journey.tap(journey.expect("背包按钮").middle);
+        for (const bool before : befores) {
+            SCOPED_TRACE(std::string(wanted.name) + (before ? ", over switches on" : ", over switches off"));
+            open(wanted, before);
+            const bool barShown = expected(wanted.bar, before);
+            EXPECT_EQ(journey.shows("背包按钮"), barShown);
+            if (barShown) {
+                // A tap, not a press: with every menu forced off first, a dead bar is what a case may expect,
+                // where a press would report it.
+                journey.tap(journey.expect("背包按钮").middle);
+                journey.step();
+                EXPECT_EQ(journey.views() == std::vector{VIEW_BAG}, expected(wanted.tabs, before));
+                open(wanted, before);
+            }
+            journey.tap(journey.expect("系统按钮").middle);
             journey.step();
-            EXPECT_EQ(journey.views() == std::vector{VIEW_BAG}, wanted.tabsWork);
-            openWithMenusOff(wanted);
+            EXPECT_EQ(journey.views() == std::vector{VIEW_SYSTEM}, expected(wanted.systemButton, before));
         }
-        journey.tap(journey.expect("系统按钮").middle);
-        journey.step();
-        EXPECT_EQ(journey.views() == std::vector{VIEW_SYSTEM}, wanted.systemButtonWorks);
     }
 }
 
-// A screen switches on, as it is built and as it enters, only those of the hub's menus that it names; the
-// others stay as the last screen left them, here all off. No way into these screens arrives with the menus
-// off.
-TEST_F(FrameJourney, AListSwitchesOnOnlyTheHubMenusThatItNames) {
+// The home map and each screen of the team, heroes, exploration and contest areas sets, as it is built and as
+// it enters, only those of the hub's switches that it names; the others stay as the last screen left them.
+// Each is opened over switches all off and all on. No way into these screens arrives with a switch off that
+// it leaves and shows.
+TEST_F(FrameJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
+    using enum Sets;
     const SwitchCase cases[] = {
-        {"home map", route(VIEW_MAIN), true, true, true},
-        {"bag", route(VIEW_BAG), true, true, true},
-        {"bag list", route(VIEW_BAG_LIST), true, true, true},
-        {"fragments", route(VIEW_FRAGMENTS), false, false, true},
-        {"hero sale", route(VIEW_HERO_SELL), false, false, true},
-        {"equipment sale", route(VIEW_EQUIP_SELL), false, false, true},
-        {"handbook", route(VIEW_HANDBOOK), true, true, true},
-        {"arena rewards", route(VIEW_ARENA_REWARDS), true, true, true},
-        {"food choice", [] { return Ref<Node>(HeroUpgradeChooseHero::create(nullptr)); }, true, true, true},
-        {"skill pupil", route(VIEW_LEARN_SKILL_HERO), false, false, false},
-        {"leader", route(VIEW_SELECT_LEADER), false, false, false},
-        {"members", route(VIEW_SELECT_MEMBER), false, false, false},
-        // It shows the bottom bar as it is built.
-        {"allies", [] { return Ref<Node>(FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false)); }, true,
-         false, false},
+        {"home map", route(VIEW_MAIN), On, On, On},
+        // The card lists, through their entry
+        {"bag", route(VIEW_BAG), On, On, On},
+        {"bag list", route(VIEW_BAG_LIST), On, On, On},
+        {"fragments", route(VIEW_FRAGMENTS), Leaves, On, On},
+        {"hero sale", route(VIEW_HERO_SELL), Off, Leaves, On},
+        {"equipment sale", route(VIEW_EQUIP_SELL), Off, Leaves, On},
+        {"handbook", route(VIEW_HANDBOOK), On, On, On},
+        {"arena rewards", route(VIEW_ARENA_REWARDS), On, On, On},
+        {"food choice", node([] { return HeroUpgradeChooseHero::create(nullptr); }), On, On, On},
+        {"skill pupil", route(VIEW_LEARN_SKILL_HERO), Leaves, Leaves, Leaves},
+        {"leader", route(VIEW_SELECT_LEADER), Leaves, Leaves, Leaves},
+        {"members", route(VIEW_SELECT_MEMBER), Off, Leaves, Off},
+        {"allies", node([] { return FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false); }), On, Leaves,
+         Leaves},
+        // The boss team's own bar lies where the hub's would.
+        {"boss team", node([] { return BossChooseHeros::create(firstHero()); }), Off, On, On},
+        // Team and battlefield
+        {"team", route(VIEW_TEAM), On, On, On},
+        {"formations", route(VIEW_FORMATIONS), On, On, On},
+        {"formation", node([] { return TroopsDetailView::create(gameData.troopsList.at(0)); }), Off, Off,
+         Off},
+        {"old formations", route(VIEW_OLD_FORMATIONS), Leaves, Leaves, Leaves},
+        {"battlefield", route(VIEW_BATTLEFIELD), Leaves, Leaves, Leaves},
+        {"battlefield stages", node([] {
+             const auto& area = gameData.dupList.at(0);
+             gameData.fbMainId = area->id;
+             return Routes::createBattlefieldStages(area->name);
+         }),
+         On, Leaves, Leaves},
+        {"elite", route(VIEW_ELITE), Leaves, Leaves, Leaves},
+        {"board", node([] { return SureFormationView::create({.battleKind = BATTLE_KIND_ARENA}); }), Off,
+         Leaves, Leaves},
+        // Heroes
+        {"hero", node([] { return cardDetailView::create(firstHero()); }), Off, Leaves, Off},
+        {"feeding", node([] { return Routes::createHeroFeeding(firstHero()); }), Off, Leaves, Off},
+        {"evolution", node([] { return HeroEvolveView::create(firstHero(), 1); }), Off, Leaves, Off},
+        {"equipment choice", node([] { return EquipSelector::create(EQUIP_WEAPON, firstHero()); }), Leaves,
+         Leaves, Leaves},
+        {"synthesis", route(VIEW_COMPOUND), Leaves, Leaves, Leaves},
+        {"leader skill", route(VIEW_LEARN_SKILL), Leaves, Leaves, Leaves},
+        // Exploration and contests
+        {"exploration", route(VIEW_EXPLORE), Off, Leaves, Off},
+        {"exploration areas", route(VIEW_EXPLORE_AREAS), On, On, Leaves},
+        {"exploration stages", node([] {
+             const auto& area = gameData.searchDupList.at(0);
+             gameData.dup_main_id = area->id;
+             return Routes::createExploreStages(area->name);
+         }),
+         On, On, Leaves},
+        {"contests", route(VIEW_CONTEST), Leaves, Leaves, Leaves},
+        {"world boss", node([] { return Routes::createWorldBoss(); }), Leaves, Leaves, Leaves},
+        {"boss list", node([] { return BossListView::create(); }), On, On, On},
+        {"boss records", node([] { return BossBattleNoteView::create(firstHero()); }), On, On, On},
+        {"boss fight", node([] { return BossPkReadyView::create(firstHero()); }), Off, Leaves, Off},
     };
-    expectSwitches(*this, cases);
+    expectSwitches(*this, cases, {false, true});
 }
 
-// The gates, the arena, the social screens, the shop and the events: a screen that sets nothing leaves all
-// three off here.
+// The gates, the arena, the social screens, the shop and the events, opened over switches all off: there a
+// switch that a screen leaves and one that it switches off look the same.
 TEST_F(FrameJourney, AScreenOfTheContestsSocialShopAndEventsSwitchesOnOnlyTheHubMenusThatItNames) {
+    using enum Sets;
     const SwitchCase cases[] = {
-        {"gate list", route(VIEW_GATE_LIST), true, true, true},
-        {"gate creation", route(VIEW_GATE_CREATE), false, false, false},
-        {"gate confirmation", route(VIEW_GATE_CREATE_SURE), false, false, false},
-        {"gate invitees", route(VIEW_GATE_FRIENDS), false, false, false},
-        {"gate status", route(VIEW_GATE_STATUS), false, false, false},
-        {"arena", route(VIEW_ARENA), true, true, true},
-        {"social hub", route(VIEW_SOCIAL), false, false, false},
+        {"gate list", route(VIEW_GATE_LIST), On, On, On},
+        {"gate creation", route(VIEW_GATE_CREATE), Leaves, Leaves, Leaves},
+        {"gate confirmation", route(VIEW_GATE_CREATE_SURE), Leaves, Leaves, Leaves},
+        {"gate invitees", route(VIEW_GATE_FRIENDS), Leaves, Leaves, Leaves},
+        {"gate status", route(VIEW_GATE_STATUS), Leaves, Leaves, Leaves},
+        {"arena", route(VIEW_ARENA), On, On, On},
+        {"social hub", route(VIEW_SOCIAL), Leaves, Leaves, Leaves},
         // A duel called off on its board leads back here, and nothing else gives the system button back.
-        {"friends", route(VIEW_FRIENDS), false, false, true},
-        {"add friend", route(VIEW_FRIEND_ADD), false, false, false},
-        {"chat", route(VIEW_CHAT), false, false, false},
-        {"stone wish", route(VIEW_STONE_WISH), false, false, false},
-        {"stones received", route(VIEW_STONE_RECEIVED), true, true, true},
-        {"stones to give", route(VIEW_STONE_GIVE), true, true, true},
-        {"shop hub", route(VIEW_STORE), false, false, false},
-        {"item shop", route(VIEW_ITEM_SHOP), false, false, false},
-        {"ingot draw", route(VIEW_INGOT_DRAW), false, false, false},
-        {"friendship draw", route(VIEW_FRIENDSHIP_DRAW), false, false, false},
+        {"friends", route(VIEW_FRIENDS), Leaves, Leaves, On},
+        {"add friend", route(VIEW_FRIEND_ADD), Leaves, Leaves, Leaves},
+        {"chat", route(VIEW_CHAT), Leaves, Leaves, Leaves},
+        {"stone wish", route(VIEW_STONE_WISH), Leaves, Leaves, Leaves},
+        {"stones received", route(VIEW_STONE_RECEIVED), On, On, On},
+        {"stones to give", route(VIEW_STONE_GIVE), On, On, On},
+        {"shop hub", route(VIEW_STORE), Leaves, Leaves, Leaves},
+        {"item shop", route(VIEW_ITEM_SHOP), Leaves, Leaves, Leaves},
+        {"ingot draw", route(VIEW_INGOT_DRAW), Leaves, Leaves, Leaves},
+        {"friendship draw", route(VIEW_FRIENDSHIP_DRAW), Leaves, Leaves, Leaves},
         // A shortage on the road leads here with the tabs that a fight has switched off.
-        {"recharge", route(VIEW_RECHARGE), true, true, true},
+        {"recharge", route(VIEW_RECHARGE), On, On, On},
         // Its ways in, the home map and the recharge screen, have switched the tabs on: no way in arrives
         // with the bar dead.
-        {"activity hub", route(VIEW_ACTIVITIES), true, false, false},
-        {"activity stages", route(VIEW_ACTIVITY_STAGES), true, true, true},
+        {"activity hub", route(VIEW_ACTIVITIES), On, Leaves, Leaves},
+        {"activity stages", route(VIEW_ACTIVITY_STAGES), On, On, On},
     };
-    expectSwitches(*this, cases);
+    expectSwitches(*this, cases, {false});
 
     // These show the bar as they are built, before they enter.
     for (const int viewId : {VIEW_ARENA, VIEW_RECHARGE, VIEW_ACTIVITIES}) {
@@ -185,6 +260,58 @@ TEST_F(FrameJourney, AScreenOfTheContestsSocialShopAndEventsSwitchesOnOnlyTheHub
         const auto unshown = Routes::create(viewId);
         step();
         EXPECT_TRUE(shows("背包按钮")) << viewId;
+    }
+}
+
+struct Opener {
+    const char* name;
+    std::function<void()> open;
+    // A picture that opens a hero's detail, or none for the first row's.
+    const char* icon;
+    bool barShown;
+};
+
+// A list that opens a hero's detail over itself switches itself and the hub off, and is woken by the detail's
+// back button, which gives it back the switches that its entry set: the bar shown with its tabs at work, or
+// hidden where the list's own bar lies in its place, and the system button on.
+TEST_F(FrameJourney, AListUnderAHerosDetailWakesWithTheSwitchesItEnteredWith) {
+    const auto content = [](auto create) { return [create] { MainFrameScene::setContentVIew(create()); }; };
+    const auto route = [&](int viewId) { return content([viewId] { return Routes::create(viewId); }); };
+    const Opener openers[] = {
+        {"leader", route(VIEW_SELECT_LEADER), nullptr, true},
+        {"members", route(VIEW_SELECT_MEMBER), nullptr, false},
+        {"skill pupil", route(VIEW_LEARN_SKILL_HERO), nullptr, true},
+        {"food choice", content([] { return HeroUpgradeChooseHero::create(nullptr); }), nullptr, true},
+        {"hero sale", route(VIEW_HERO_SELL), nullptr, false},
+        {"allies", content([] { return FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false); }), nullptr,
+         true},
+        {"fragments", route(VIEW_FRAGMENTS), "_icon", true},
+        {"handbook", route(VIEW_HANDBOOK), nullptr, true},
+        {"boss team",
+         [] {
+             MainFrameScene::setContentVIew(MainView::create());
+             _MainFrameView.add(BossChooseHeros::create(firstHero()), {.z = 9});
+         },
+         nullptr, false},
+    };
+    loginAs();
+    for (const Opener& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        MainIndex = VIEW_MAIN;
+        opener.open();
+        wait(2);
+        opener.icon ? press(opener.icon) : tap(100, 650);
+        wait(1);
+        ASSERT_TRUE(_MainFrameView.childByTag(VIEW_HERO_DETAIL));
+        press("返回按钮");
+        wait(1);
+        EXPECT_FALSE(_MainFrameView.childByTag(VIEW_HERO_DETAIL));
+        EXPECT_EQ(deadControlsReport(), "");
+        EXPECT_EQ(shows("背包按钮"), opener.barShown);
+        tap(expect("系统按钮").middle);
+        step();
+        EXPECT_THAT(views(), testing::ElementsAre(VIEW_SYSTEM));
+        _MainFrameView.removeChildByTag(VIEW_TEAM_BOSS_HEROES);
     }
 }
 
