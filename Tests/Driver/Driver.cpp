@@ -185,9 +185,9 @@ std::string Driver::deadControlsReport() const {
     const auto* server = device_->server();
     const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
     // The tutorial lets only its step take taps, and points at it; an expired login leaves the screen as it
-    // was under its tip until the start-up scene replaces everything.
+    // was under its tip until the start-up scene replaces everything at the next frame.
     if (inFlight || vaskor::Guide::active() || vaskor::DataRobot::shareDataRobot().leavingForLogin() ||
-        !screenStandsStill()) {
+        director().replacing() || !screenStandsStill()) {
         return {};
     }
     std::string report;

@@ -315,6 +315,9 @@ void Monkey::leaveAskingScreen() {
     }
     if (views() == asking && !asking.empty()) {
         record("-- closing the screen that asked");
+        // What stands on the hub over the content (a hero's detail, feeding, evolution) belongs to the screen
+        // that goes, and no way of the game leaves it there over another screen.
+        for (const int viewId : viewsOnHub()) _MainFrameView.removeChildByTag(viewId);
         MainFrameScene::setContentVIew(Routes::create(asking.back() == VIEW_MAIN ? VIEW_BAG : VIEW_MAIN));
         step();
     }

@@ -17,6 +17,8 @@ public:
     void replaceScene(Ref<Scene> scene);
     /// Null before the first step.
     const Ref<Scene>& runningScene() const { return scene_; }
+    /// Whether a scene waits to replace the running one at the next frame boundary.
+    bool replacing() const { return nextScene_ != nullptr; }
 
     /// One frame: posted work, a waiting scene, actions, timers, and last the release of removed nodes.
     void step();
