@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "EquipSprite.h"
 #include "GLSprite.h"
 #include "HubLayers.h"
@@ -47,6 +49,72 @@ TEST_F(IconTest, EquipmentIconTakesADragForATap) {
     scene().add(EquipSprite::create(anyEquipment().filesign, 10, recorder()), kScreenCentre);
     EXPECT_TRUE(taps({200, 200}));
     EXPECT_TRUE(shows(Target("10j.png").exactly()));
+}
+
+// An icon keeps one landing point and one press for all the fingers it is offered, as the row buttons do.
+TEST_F(IconTest, FingersShareOneLandingPointAndOnePress) {
+    const auto hero = scene().add(IconSprite::create(anyHero(), recorder()), kScreenCentre);
+    const auto equipment = scene().add(EquipSprite::create(anyEquipment().filesign, 3, recorder()),
+                                       kScreenCentre - Point{0, 300});
+    const Point offTheIcons = kScreenCentre + Point{0, 200};
+    auto& touches = director().touches();
+    const struct {
+        const char* what;
+        std::function<void()> play;
+        bool taps;
+    } cases[] = {
+        {"a second finger that misses the hero icon moves the point the first is measured from",
+         [&] {
+             touches.began(kScreenCentre, 0);
+             touches.began(offTheIcons, 1);
+             touches.moved(kScreenCentre + Point{1, 0}, 0);
+             touches.ended(kScreenCentre + Point{1, 0}, 0);
+             touches.ended(offTheIcons, 1);
+         },
+         false},
+        {"a second finger outside the icon rectangle is not offered, so it moves nothing",
+         [&] {
+             hero->setIconRect({0, 0, 640, 600});
+             touches.began(kScreenCentre, 0);
+             touches.began(offTheIcons, 1);
+             touches.moved(kScreenCentre + Point{1, 0}, 0);
+             touches.ended(kScreenCentre + Point{1, 0}, 0);
+             touches.ended(offTheIcons, 1);
+             hero->setIconRect({});
+         },
+         true},
+        {"a finger lifted over the hidden hero icon leaves the press to the other",
+         [&] {
+             touches.began(kScreenCentre, 0);
+             touches.began(kScreenCentre, 1);
+             hero->setVisible(false);
+             touches.ended(kScreenCentre, 0);
+             hero->setVisible(true);
+             touches.ended(kScreenCentre, 1);
+         },
+         true},
+        {"a cancelled finger does not take the press from the other on the equipment icon",
+         [&] {
+             touches.began(equipment->position(), 0);
+             touches.began(equipment->position(), 1);
+             touches.cancelled(1);
+             touches.ended(equipment->position() + Point{100, 0}, 0);
+         },
+         true},
+        {"a cancelled finger counts as a drag on the hero icon",
+         [&] {
+             touches.began(kScreenCentre, 0);
+             touches.began(kScreenCentre, 1);
+             touches.cancelled(1);
+             touches.ended(kScreenCentre, 0);
+         },
+         false},
+    };
+    for (const auto& [what, play, taps] : cases) {
+        senders.clear();
+        play();
+        EXPECT_EQ(senders.size(), taps ? 1u : 0u) << what;
+    }
 }
 
 TEST_F(IconTest, SwallowsOnlyAfterBeingSwitchedOffAndOn) {

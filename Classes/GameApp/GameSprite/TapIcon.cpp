@@ -35,27 +35,32 @@ void TapIcon::onExit() {
 }
 
 bool TapIcon::handleTouchBegan(const Touch& touch) {
-    if (!shown() || size().empty() || clippedAt(touch.location)) return false;
+    if (!shown() || clippedAt(touch.location)) return false;
     if (!iconRect_.size.empty() && !iconRect_.contains(touch.location)) return false;
+    // Even a finger that misses the icon moves the point from which the one pressing it is measured.
+    touchDown_ = touch.location;
     const Size extent = bounds().size;
     const Point anchorInPoints{anchor().x * width(), anchor().y * height()};
-    if (!Rect(anchorInPoints - extent.centre(), extent).contains(toLocal(touch.location))) return false;
+    if (size().empty() || !Rect(anchorInPoints - extent.centre(), extent).contains(toLocal(touch.location)))
+        return false;
     pressed_ = true;
     return true;
 }
 
 void TapIcon::handleTouchMoved(const Touch& touch) {
-    const Point strayed = touch.location - touch.start;
+    const Point strayed = touch.location - touchDown_;
     if (dragDistance_ && std::max(std::abs(strayed.x), std::abs(strayed.y)) > *dragDistance_)
         pressed_ = false;
 }
 
 void TapIcon::handleTouchEnded(const Touch&) {
-    if (std::exchange(pressed_, false) && shown()) handler_(*this);
+    // A finger lifted over a hidden icon leaves the press to another finger that holds it.
+    if (shown() && std::exchange(pressed_, false)) handler_(*this);
 }
 
 void TapIcon::handleTouchCancelled(const Touch&) {
-    pressed_ = false;
+    // Only an icon that tells taps from drags counts a cancelled touch as a drag.
+    if (dragDistance_) pressed_ = false;
 }
 
 }  // namespace vaskor

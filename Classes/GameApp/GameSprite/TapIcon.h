@@ -38,6 +38,8 @@ private:
     std::optional<float> dragDistance_;
     Handler handler_;
     Rect iconRect_;
+    /// Where the last finger offered to the icon landed, on the screen.
+    Point touchDown_;
     bool touchOn_ = true;
     bool pressed_ = false;
 };

@@ -152,6 +152,28 @@ TEST_F(Waves, SwapsAndRevivesBetweenThemReachTheNextRequest) {
     EXPECT_TRUE(cardsAt(third).at(0)->isDead());
 }
 
+// The battle keeps one point of pick-up: a finger that picks up a second card moves the point from which the
+// first finger is measured, so the first no longer taps its dead card.
+TEST_F(Waves, AFingerIsMeasuredFromWhereTheLastCardWasPickedUp) {
+    const int first = placeOf(0), second = placeOf(1);
+    ambush({first, second});
+    enterStage();
+    expect(kForward);
+    const Point onFirst = CardSprite::homePointOf(first), onSecond = CardSprite::homePointOf(second);
+    ASSERT_GT(std::max(std::abs(onFirst.x - onSecond.x), std::abs(onFirst.y - onSecond.y)), 11);
+    auto& touches = director().touches();
+    touches.began(onFirst, 0);
+    touches.began(onSecond, 1);
+    touches.moved(onFirst + Point{1, 0}, 0);
+    touches.ended(onFirst + Point{1, 0}, 0);
+    touches.ended(onSecond, 1);
+    wait(0.3);
+    EXPECT_FALSE(shows("需要花费"));
+
+    tap(onFirst);
+    EXPECT_TRUE(shows("需要花费"));
+}
+
 TEST_F(Waves, ADragThatOutlastsTheRequestSwapsNothing) {
     enterStage();
     const int first = placeOf(0), second = placeOf(1);

@@ -358,11 +358,14 @@ bool BattleScene::handleTouchBegan(const Touch& touch) {
     if (battleOver) return true;
     if (parts_->speed.covers(touch.location)) return parts_->speed.touchBegan();
     touchMoved = false;
-    return mayRearrange() && parts_->board.pickUp(touch.location);
+    if (!mayRearrange() || !parts_->board.pickUp(touch.location)) return false;
+    touchStart = touch.location;
+    return true;
 }
 
 void BattleScene::handleTouchMoved(const Touch& touch) {
-    const Point strayed = touch.location - touch.start;
+    // Whichever finger moves, it is measured from where the last card was picked up.
+    const Point strayed = touch.location - touchStart;
     if (std::abs(strayed.x) > kTapTolerance || std::abs(strayed.y) > kTapTolerance) touchMoved = true;
     parts_->board.dragTo(touch.location);
     parts_->speed.touchMoved(touch.location);

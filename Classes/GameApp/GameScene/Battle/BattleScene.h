@@ -120,6 +120,8 @@ private:
     bool resultShown = false;
     bool canQuit = false;
     bool touchMoved = false;
+    /// Where the last card was picked up.
+    Point touchStart;
 };
 
 }  // namespace vaskor
