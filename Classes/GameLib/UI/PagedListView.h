@@ -53,7 +53,8 @@ public:
     /// Showing a page allows the swipe unless there is exactly one page; the row source may allow it on one
     /// page too. It cannot forbid it on a list of more pages, whose later rows could then never be reached.
     void SetCanRollPage(bool allowed) { canRollPage_ = allowed || pages_ > 1; }
-    /// Forbids the swipe however many pages there are: for a source that puts every row on each page.
+    /// Forbids the swipe however many pages there are: for a source that puts every row on each page, or a
+    /// list that shows only its first page.
     void holdPage() { canRollPage_ = false; }
 
     /// Shows page 0 of `rowCount` rows, which the source builds a page at a time.
