@@ -9,6 +9,7 @@
 #include "GLModeLayer.h"
 #include "GLUserData.h"
 #include "GameData.h"
+#include "Guide.h"
 #include "GuideKit.h"
 #include "HeroUpgradeView.h"
 #include "HubLayers.h"
@@ -498,6 +499,28 @@ TEST_F(TutorialJourney, AStepThatKeepsFailingLeadsToTheEnd) {
     }
     pressCopy();
     leave();
+}
+
+TEST_F(TutorialJourney, RefusedRefillsAreNoFailedSteps) {
+    begin();
+    playUpTo(28);
+    // Each tap on the stage without war will is a failed step; a refused purchase must not add one,
+    // or the tutorial would end at the fourth attempt.
+    gameData.playerData.war_will = 0;
+    constexpr int kAttempts = 4;
+    server().refuseRequest("10045", "商品已售罄", 1, kAttempts);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        SCOPED_TRACE(fmt::format("attempt {}", attempt));
+        pressCopy();
+        expect("您的战意不足,马上补充吧!");
+        press(Target("购买").exactly());
+        press(Target("确定").exactly().near("商品已售罄"));
+    }
+    EXPECT_EQ(sent("10045"), std::size_t{kAttempts});
+    gameData.playerData.war_will = 100;
+    pressCopy();
+    expect("一名其它玩家");
+    EXPECT_TRUE(Guide::active());
 }
 
 TEST_F(TutorialJourney, ADetourFromARefusedDrawLeadsToTheEnd) {
