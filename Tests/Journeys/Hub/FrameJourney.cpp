@@ -106,6 +106,16 @@ std::function<Ref<Node>()> node(Create create) {
     return [create] { return Ref<Node>(create()); };
 }
 
+// The stages of a list's first area, chosen as a tap on its row chooses it.
+template <class Areas, class Create>
+std::function<Ref<Node>()> stagesOfFirstArea(const Areas& areas, int& chosenArea, Create create) {
+    return [&areas, &chosenArea, create] {
+        const auto& area = areas.at(0);
+        chosenArea = area->id;
+        return Ref<Node>(create(area->name));
+    };
+}
+
 Ref<HeroData> firstHero() {
     return gameData.heroList.at(0);
 }
@@ -114,11 +124,10 @@ bool expected(Sets sets, bool before) {
     return sets == Sets::Leaves ? before : sets == Sets::On;
 }
 
-// Each screen is built and entered with all three of the hub's switches as `before` says, as if the screen
-// before it had left them so, and then the bar and the system button are tapped. With the bar hidden its tabs
-// cannot be tapped, and nobody can tell.
-void expectSwitches(Journey& journey, std::span<const SwitchCase> cases,
-                    std::initializer_list<bool> befores) {
+// Each screen is built and entered with all three of the hub's switches off, then with all on, as if the
+// screen before it had left them so, and each time the bar and the system button are tapped. With the bar
+// hidden its tabs cannot be tapped, and nobody can tell.
+void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
     journey.loginAs();
     const auto open = [&](const SwitchCase& wanted, bool before) {
         // As if the screen had been reached from the home map, so that no tab counts as the current one.
@@ -136,7 +145,7 @@ void expectSwitches(Journey& journey, std::span<const SwitchCase> cases,
         journey.step();
     };
     for (const SwitchCase& wanted : cases) {
-        for (const bool before : befores) {
+        for (const bool before : {false, true}) {
             SCOPED_TRACE(std::string(wanted.name) + (before ? ", over switches on" : ", over switches off"));
             open(wanted, before);
             const bool barShown = expected(wanted.bar, before);
@@ -156,8 +165,8 @@ void expectSwitches(Journey& journey, std::span<const SwitchCase> cases,
     }
 }
 
-// The home map and each screen of the team, heroes, exploration and contest areas sets, as it is built and as
-// it enters, only those of the hub's switches that it names; the others stay as the last screen left them.
+// The home map and each screen of the later areas sets, as it is built and as it enters, only those of the
+// hub's switches that it names; the others stay as the last screen left them.
 // Each is opened over switches all off and all on. No way into these screens arrives with a switch off that
 // it leaves and shows.
 TEST_F(FrameJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
@@ -187,12 +196,9 @@ TEST_F(FrameJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
          Off},
         {"old formations", route(VIEW_OLD_FORMATIONS), Leaves, Leaves, Leaves},
         {"battlefield", route(VIEW_BATTLEFIELD), Leaves, Leaves, Leaves},
-        {"battlefield stages", node([] {
-             const auto& area = gameData.dupList.at(0);
-             gameData.fbMainId = area->id;
-             return Routes::createBattlefieldStages(area->name);
-         }),
-         On, Leaves, Leaves},
+        {"battlefield stages",
+         stagesOfFirstArea(gameData.dupList, gameData.fbMainId, Routes::createBattlefieldStages), On, Leaves,
+         Leaves},
         {"elite", route(VIEW_ELITE), Leaves, Leaves, Leaves},
         {"board", node([] { return SureFormationView::create({.battleKind = BATTLE_KIND_ARENA}); }), Off,
          Leaves, Leaves},
@@ -207,26 +213,15 @@ TEST_F(FrameJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
         // Exploration and contests
         {"exploration", route(VIEW_EXPLORE), Off, Leaves, Off},
         {"exploration areas", route(VIEW_EXPLORE_AREAS), On, On, Leaves},
-        {"exploration stages", node([] {
-             const auto& area = gameData.searchDupList.at(0);
-             gameData.dup_main_id = area->id;
-             return Routes::createExploreStages(area->name);
-         }),
-         On, On, Leaves},
+        {"exploration stages",
+         stagesOfFirstArea(gameData.searchDupList, gameData.dup_main_id, Routes::createExploreStages), On, On,
+         Leaves},
         {"contests", route(VIEW_CONTEST), Leaves, Leaves, Leaves},
         {"world boss", node([] { return Routes::createWorldBoss(); }), Leaves, Leaves, Leaves},
         {"boss list", node([] { return BossListView::create(); }), On, On, On},
         {"boss records", node([] { return BossBattleNoteView::create(firstHero()); }), On, On, On},
         {"boss fight", node([] { return BossPkReadyView::create(firstHero()); }), Off, Leaves, Off},
-    };
-    expectSwitches(*this, cases, {false, true});
-}
-
-// The gates, the arena, the social screens, the shop and the events, opened over switches all off: there a
-// switch that a screen leaves and one that it switches off look the same.
-TEST_F(FrameJourney, AScreenOfTheContestsSocialShopAndEventsSwitchesOnOnlyTheHubMenusThatItNames) {
-    using enum Sets;
-    const SwitchCase cases[] = {
+        // Gates, arena, social, shop and events
         {"gate list", route(VIEW_GATE_LIST), On, On, On},
         {"gate creation", route(VIEW_GATE_CREATE), Leaves, Leaves, Leaves},
         {"gate confirmation", route(VIEW_GATE_CREATE_SURE), Leaves, Leaves, Leaves},
@@ -237,7 +232,7 @@ TEST_F(FrameJourney, AScreenOfTheContestsSocialShopAndEventsSwitchesOnOnlyTheHub
         // A duel called off on its board leads back here, and nothing else gives the system button back.
         {"friends", route(VIEW_FRIENDS), Leaves, Leaves, On},
         {"add friend", route(VIEW_FRIEND_ADD), Leaves, Leaves, Leaves},
-        {"chat", route(VIEW_CHAT), Leaves, Leaves, Leaves},
+        {"chat", route(VIEW_CHAT), Leaves, Leaves, Off},
         {"stone wish", route(VIEW_STONE_WISH), Leaves, Leaves, Leaves},
         {"stones received", route(VIEW_STONE_RECEIVED), On, On, On},
         {"stones to give", route(VIEW_STONE_GIVE), On, On, On},
@@ -247,14 +242,16 @@ TEST_F(FrameJourney, AScreenOfTheContestsSocialShopAndEventsSwitchesOnOnlyTheHub
         {"friendship draw", route(VIEW_FRIENDSHIP_DRAW), Leaves, Leaves, Leaves},
         // A shortage on the road leads here with the tabs that a fight has switched off.
         {"recharge", route(VIEW_RECHARGE), On, On, On},
-        // Its ways in, the home map and the recharge screen, have switched the tabs on: no way in arrives
-        // with the bar dead.
-        {"activity hub", route(VIEW_ACTIVITIES), On, Leaves, Leaves},
+        // Its ways in, the home map and the recharge screen, have switched the tabs on.
+        {"activity hub", route(VIEW_ACTIVITIES), On, Leaves, Off},
         {"activity stages", route(VIEW_ACTIVITY_STAGES), On, On, On},
     };
-    expectSwitches(*this, cases, {false});
+    expectSwitches(*this, cases);
+}
 
-    // These show the bar as they are built, before they enter.
+// The arena, the recharge screen and the activity hub show the bar as they are built, before they enter.
+TEST_F(FrameJourney, TheArenaTheRechargeAndTheActivitiesShowTheBarAsTheyAreBuilt) {
+    loginAs();
     for (const int viewId : {VIEW_ARENA, VIEW_RECHARGE, VIEW_ACTIVITIES}) {
         setbelowMenuVisible(false);
         const auto unshown = Routes::create(viewId);
