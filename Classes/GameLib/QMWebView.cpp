@@ -44,7 +44,8 @@ void QMWebView::showWebView(const std::string& address, const WebViewRect& rect)
 
 void QMWebView::removeWebView() {
     if (showing_ == 0 || std::exchange(showing_, 0) != showings) return;
-    if (const java::Object target = activity()) callOrLog(target, "removeWebView", "()V", {});
+    // Unlike showing, a missing activity or method is passed over in silence.
+    java::call(activity(), {kJNIPakageName, "removeWebView", "()V"});
 }
 
 }  // namespace vaskor

@@ -68,7 +68,7 @@ TEST_F(WebPage, ItsBoxIsCentredAndScaledByTheScreensWidth) {
                 FieldsAre(testing::FloatEq(192), testing::FloatEq(520), 1152, testing::FloatEq(960)));
 }
 
-TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlacedAndAMissingMethodIsLogged) {
+TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlacedAndOnlyAMissingWayToShowItIsLogged) {
     view.showWebView("HTTPS://example.com/公告", {1.9f, -2.9f, 30.5f, 40});
     view.removeWebView();
     java->remove(kJNIPakageName, "displayWebView");
@@ -78,7 +78,7 @@ TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlacedAndAMissin
 
     EXPECT_THAT(calls, ElementsAre("displayWebView 1 -2 30 40", "updateURL HTTPS://example.com/公告",
                                    "removeWebView", "updateURL http://example.com/"));
-    EXPECT_THAT(logged.lines, ElementsAre("jni:displayWebView 函数不存在", "jni:removeWebView 函数不存在"));
+    EXPECT_THAT(logged.lines, ElementsAre("jni:displayWebView 函数不存在"));
 }
 
 // A screen that replaces another is built before the other leaves.
