@@ -78,6 +78,16 @@ TEST_F(HomeMapJourney, BadgesCloseRanks) {
     EXPECT_THAT(waiting, ElementsAre(Point(70, 734), Point(222, 734), Point(222, 734), Point(322, 734)));
 }
 
+// Each check takes the tasks in their display order, which the log tells with their number.
+TEST_F(HomeMapJourney, EachBadgeCheckTakesTheTasksInTheirOrder) {
+    loginAs();
+    for (const std::size_t count : {std::size_t{23}, std::size_t{24}}) {
+        gameData.taskList.resize(count, std::make_shared<TaskData>());
+        wait(1.1);
+        EXPECT_TRUE(logged(fmt::format("task count {}", count))) << count;
+    }
+}
+
 TEST_F(HomeMapJourney, TheDailyRewardIsOfferedOnANewDayExceptToThoseWithoutOne) {
     loginAs();
     const auto offered = [] {

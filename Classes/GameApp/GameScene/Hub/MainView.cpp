@@ -93,9 +93,8 @@ Ref<Sprite> addCloud(Node& map, const Cloud& cloud) {
     return map.add(picture(cloud.picture), Point{2 * kDesignSize.width, cloud.y});
 }
 
-bool hasClaimableTask() {
-    return std::ranges::any_of(gameData.taskList,
-                               [](const auto& task) { return task->state == TASK_CLAIMABLE; });
+bool hasClaimableTask(const Records<TaskData>& tasks) {
+    return std::ranges::any_of(tasks, [](const auto& task) { return task->state != TASK_NOT_DONE; });
 }
 
 Ref<GlobalView> screenFor(int tag) {
@@ -192,6 +191,7 @@ void MainView::offerDailyReward() {
 }
 
 void MainView::CheckMission() {
+    const Records<TaskData> tasks = gameData.getTaskBySort();
     taskButton->setVisible(false);
     if (Guide::active()) return;
 
@@ -202,7 +202,7 @@ void MainView::CheckMission() {
         badge.setPosition({x, y});
         x += kBadgeStep;
     };
-    lineUp(*taskButton, hasClaimableTask(), kFirstBadgeAt.y);
+    lineUp(*taskButton, hasClaimableTask(tasks), kFirstBadgeAt.y);
     lineUp(*chatButton, gameData.new_chat, kChatBadgeY);
     lineUp(*bossButton, gameData.new_boss, kFirstBadgeAt.y);
     lineUp(*dimenButton, gameData.new_ddr, kGateBadgeY);
