@@ -1,7 +1,9 @@
 #include "Feeding.h"
+#include "FoodIcon.h"
 #include "GrowthTest.h"
 #include "MainFrameScene.h"
 #include "ReturnPaths.h"
+#include "SceneTest.h"
 
 namespace vaskor {
 namespace {
@@ -209,6 +211,23 @@ TEST_F(FeedingJourney, ALaterFoodOfLowerRarityPassesAMaterialCard) {
     // Of these two, each beats the other on one key, so the later one comes first.
     gameData.heroList = {hero(great), hero(fisher)};
     EXPECT_EQ(foodsFor(nullptr).front(), gameData.getHeroListNoInteam().back());
+}
+
+using FoodIconTest = SceneTest;
+
+// The feeding list and the tutorial's copy of its first food share the icon.
+TEST_F(FoodIconTest, ShowsAStarForEachPointOfTheRarityUpToTheHighestRarity) {
+    loadPlayer();
+    loadPack("icon");
+    const std::pair<const char*, std::size_t> rarities[] = {{"1", 1},  {"05", 5}, {"7", 7},  {"8", 7},
+                                                            {"10", 7}, {"", 0},   {"星", 0}, {"-2", 0}};
+    for (const auto& [rarity, stars] : rarities) {
+        HeroData hero = *gameData.heroList.front();
+        hero.uncommon = rarity;
+        scene().removeAllChildren();
+        scene().add(foodIcon(hero, hero.short_name, {}), kScreenCentre);
+        EXPECT_EQ(driver::Screen().all(Target("小星星.png")).size(), stars) << rarity;
+    }
 }
 
 TEST(FeedingPreview, EachTwinRaisesTheCapWhileTheHeroHasBrokenThroughFewerThanFourTimes) {
