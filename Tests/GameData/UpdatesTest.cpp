@@ -156,13 +156,24 @@ TEST_F(Updates, ATeamAnswerNamesTheWholeTeamButASpoiltOneKeepsTheTeamItHas) {
         EXPECT_EQ(team(), kept);
         EXPECT_EQ(board(), keptBoard);
     }
-    // Values of the player block that cannot be read keep theirs as well, and the leader answer never moves
-    // the ally.
+    // An ally place that cannot be read keeps its own, and the leader answer never moves the ally.
     gameData.adoptLineUp(json(R"({"player_data":{"fight_val":"七", "friend_pos":null}})"),
                          GameData::AllyPlace::Answered);
     gameData.adoptLineUp(json(R"({"player_data":{"friend_pos":4}})"));
-    EXPECT_EQ(gameData.playerData.fight_val, 500);
     EXPECT_EQ(gameData.playerData.friend_pos, 10);
+
+    // The fight value is read as leniently as any number: a missing one is 0.
+    const std::pair<const char*, int> fightValues[] = {{R"({"player_data":{"fight_val":"71点"}})", 71},
+                                                       {R"({"player_data":{"fight_val":"七"}})", 0},
+                                                       {R"({"player_data":{"fight_val":null}})", 0},
+                                                       {R"({"player_data":{}})", 0},
+                                                       {R"({"fight_val":640})", 0},
+                                                       {R"({"player_data":{"fight_val":12.9}})", 12}};
+    for (const auto& [answer, value] : fightValues) {
+        gameData.playerData.fight_val = 500;
+        gameData.adoptLineUp(json(answer));
+        EXPECT_EQ(gameData.playerData.fight_val, value) << answer;
+    }
 }
 
 TEST_F(Updates, AHeroRefreshThatCannotTellItsPlaceInTheTeamKeepsIt) {

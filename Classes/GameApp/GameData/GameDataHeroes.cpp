@@ -159,7 +159,7 @@ void GameData::adoptLineUp(JsonView answer, AllyPlace ally) {
     const JsonView player = answer["player_data"];
     const auto allyPlace = player["friend_pos"].number();
     if (allyPlace && ally == AllyPlace::Answered) playerData.friend_pos = *allyPlace;
-    if (const auto value = player["fight_val"].number()) playerData.fight_val = *value;
+    playerData.fight_val = player["fight_val"].integer();
     if (const auto team = readTeam(answer["hero"])) {
         placeTeam(*team, heroList);
     } else {
