@@ -143,12 +143,18 @@ TEST_F(UpdateJourney, OnlyAPackFileThatCannotBeMadeIsAStreamOpenError) {
     writeFile(dataFolder() / kDataPack, oldPack);
     const std::string body(std::size_t{256} * 1024, 'x');
     const PackDownload::Pack pack{.filename = kDataPack, .md5 = md5Of(body)};
+    // Each piece that arrives counts towards the progress before it is written; a pack file that cannot be
+    // made takes none.
+    std::uint64_t counted = 0;
     const auto fetch = [&](const std::string& folder) {
         const support::LogCapture log;
-        PackDownload({}, "", folder).downloadFileFinish(pack, {.status = 200, .body = body});
+        PackDownload download({}, "", folder);
+        download.downloadFileFinish(pack, {.status = 200, .body = body});
+        counted = download.downloadedBytes();
         return log.lines;
     };
     EXPECT_THAT(fetch((dataFolder() / "gone").string() + "/"), Contains("stream open error"));
+    EXPECT_EQ(counted, 0U);
 
     // Past this size a write fails.
     rlimit limit{};
@@ -161,6 +167,7 @@ TEST_F(UpdateJourney, OnlyAPackFileThatCannotBeMadeIsAStreamOpenError) {
     std::signal(SIGXFSZ, previous);
     EXPECT_THAT(lines, Not(Contains("stream open error")));
     EXPECT_THAT(lines, Contains(HasSubstr("download file error. res.data.rzp")));
+    EXPECT_EQ(counted, body.size());
     EXPECT_EQ(readFile(dataFolder() / kDataPack), oldPack);
 }
 

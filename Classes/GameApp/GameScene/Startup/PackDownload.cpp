@@ -58,9 +58,10 @@ void PackDownload::copyFile(const Pack& pack, const Transfer& transfer) {
             log("stream open error");
             return false;
         }
+        // The progress counts what has arrived, whether or not it could be stored.
+        downloadedBytes_ += piece.size();
         if (!file.write(piece)) return false;
         MD5Update(digest, piece);
-        downloadedBytes_ += piece.size();
         return true;
     });
 
