@@ -1,5 +1,8 @@
-// One fixed id per screen. The id is also the screen's node tag and the tag of the buttons that open it,
-// which is how screens find, remove and return to each other.
+// The view ids. A screen's id is its node tag, by which screens find, remove and return to each other, and
+// the bottom tabs, the home map's buttons and the system button carry the id of the screen they open as their
+// tag. The numbers are fixed: the driver reports the screens by them. Not every id has a screen: the activity
+// tabs are tagged TAG_VIEW_DEFAULT, VIEW_ACTIVITY_LIST only names the way back to the activity stages, and
+// VIEW_ACHIEVEMENTS and VIEW_BAG_CHOOSE tag nothing.
 #pragma once
 
 namespace vaskor {

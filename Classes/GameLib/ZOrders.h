@@ -1,5 +1,6 @@
-// The z orders at which one class places a node on another's layer. Orders inside a single screen belong
-// to that screen.
+// The z orders of the hub's layers and of what is placed on another class's layer. An order that one screen
+// or dialog uses alone may stay in its own file, also on the hub: the equipment detail over the bag list, the
+// formation panel, the team boss's screens, the friend's menu and the wheel's prize.
 #pragma once
 
 namespace vaskor {

@@ -6,10 +6,12 @@
 //     TEST_F(ShopJourney, BuyingCostsIngots) {
 //         editAccount([](sandbox::Account& account) { account.ingot = 100; });
 //         loginAs("veteran");
-//         press("商城");
-//         expectView(VIEW_SHOP);
-//         press(Target("购买").near("体力丹"));
-//         EXPECT_EQ(account().ingot, 80);
+//         press("商店按钮");
+//         press("商店商城按钮");
+//         expectView(VIEW_ITEM_SHOP);
+//         press("超级抽奖宝玉");
+//         press(Target("确定").exactly());
+//         EXPECT_EQ(account().ingot, 0);
 //     }
 #pragma once
 

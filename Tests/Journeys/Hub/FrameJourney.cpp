@@ -16,6 +16,9 @@
 #include "TroopsDetailView.h"
 #include "cardDetailView.h"
 
+#include <algorithm>
+#include <set>
+
 namespace vaskor {
 namespace {
 
@@ -126,8 +129,9 @@ bool expected(Sets sets, bool before) {
 
 // Each screen is built and entered with all three of the hub's switches off, then with all on, as if the
 // screen before it had left them so, and each time the bar and the system button are tapped. With the bar
-// hidden its tabs cannot be tapped, and nobody can tell.
-void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
+// hidden its tabs cannot be tapped, and nobody can tell. Gives back the view ids of the screens opened.
+std::set<int> expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
+    std::set<int> opened;
     journey.loginAs();
     const auto open = [&](const SwitchCase& wanted, bool before) {
         // As if the screen had been reached from the home map, so that no tab counts as the current one.
@@ -138,7 +142,7 @@ void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
         setbelowMenuEnabled(before);
         setUpMenuEnabled(before);
         journey.step();
-        viewLayer.add(wanted.create());
+        if (const auto screen = viewLayer.add(wanted.create())) opened.insert(screen->tag());
         // Its requests answered, and their wait layers and messages gone.
         journey.wait(1);
         msglayer.removeAllChildren();
@@ -163,12 +167,18 @@ void expectSwitches(Journey& journey, std::span<const SwitchCase> cases) {
             EXPECT_EQ(journey.views() == std::vector{VIEW_SYSTEM}, expected(wanted.systemButton, before));
         }
     }
+    return opened;
 }
+
+// The screens of the hub's own menus, which the table below leaves out.
+constexpr int kHubMenuScreens[] = {VIEW_TASKS,        VIEW_SYSTEM,        VIEW_SETTINGS,
+                                   VIEW_HELP,         VIEW_FAQ,           VIEW_STRATEGY,
+                                   VIEW_BIND_ACCOUNT, VIEW_OLD_ITEM_LIST, VIEW_OLD_EQUIP_LIST};
 
 // The home map and each screen of the later areas sets, as it is built and as it enters, only those of the
 // hub's switches that it names; the others stay as the last screen left them.
 // Each is opened over switches all off and all on. No way into these screens arrives with a switch off that
-// it leaves and shows.
+// it leaves and shows. Every screen that a route opens, but those of the hub's menus, must have its row here.
 TEST_F(FrameJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
     using enum Sets;
     const SwitchCase cases[] = {
@@ -246,7 +256,11 @@ TEST_F(FrameJourney, AScreenSetsAsItEntersOnlyTheHubSwitchesThatItNames) {
         {"activity hub", route(VIEW_ACTIVITIES), On, Leaves, Off},
         {"activity stages", route(VIEW_ACTIVITY_STAGES), On, On, On},
     };
-    expectSwitches(*this, cases);
+    const std::set<int> opened = expectSwitches(*this, cases);
+    for (const int viewId : Routes::routedViews()) {
+        if (std::ranges::find(kHubMenuScreens, viewId) != std::end(kHubMenuScreens)) continue;
+        EXPECT_TRUE(opened.contains(viewId)) << "no row for the screen of view " << viewId;
+    }
 }
 
 // The arena, the recharge screen and the activity hub show the bar as they are built, before they enter.

@@ -25,7 +25,9 @@ public:
 
 protected:
     // What entering the scene sets of the hub's switches. The bag hub shows the bottom bar and switches both
-    // menus on; a list that leaves them as they are, or sets only some, says so.
+    // menus on; a list that sets less overrides it, and an empty body leaves all three as the opener has
+    // them. Some set the rest elsewhere: the bag list and the feeding choice switch the tabs on as they are
+    // built, and the boss team, which keeps this one, hides the bar again in its own onEnter.
     virtual void hubOnEntry() {
         setbelowMenuVisible(true);
         setbelowMenuEnabled(true);

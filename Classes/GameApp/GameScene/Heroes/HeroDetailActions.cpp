@@ -22,7 +22,9 @@
 namespace vaskor {
 namespace {
 
-// What the detail itself restores of the hub's menus; the other openers see to them on waking.
+// What the detail's back button sets of the hub's menus once the opener has woken. The leader choice and the
+// fragment list have set theirs in waking already, and get them set again here; any other opener is left with
+// what its own waking sets, if anything.
 void restoreHubMenusFor(int openerTag) {
     switch (openerTag) {
         case VIEW_SELECT_LEADER:

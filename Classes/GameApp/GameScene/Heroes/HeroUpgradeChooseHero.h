@@ -14,6 +14,7 @@ public:
     bool GetIn() override;
 
 private:
+    // The tabs are switched on as the choice is built.
     void hubOnEntry() override {
         setbelowMenuVisible(true);
         setUpMenuEnabled(true);

@@ -13,6 +13,7 @@ public:
     bool GetIn() override;
 
 private:
+    // The bottom bar stays shown or hidden, as the screen before left it.
     void hubOnEntry() override {
         setbelowMenuEnabled(true);
         setUpMenuEnabled(true);

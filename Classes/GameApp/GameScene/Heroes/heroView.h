@@ -43,6 +43,7 @@ public:
     Records<HeroData> heroes;  // in the order shown
 
 private:
+    // The tabs are switched on as the list is built.
     void hubOnEntry() override {
         setbelowMenuVisible(true);
         setUpMenuEnabled(true);
