@@ -241,26 +241,23 @@ TEST_F(PagedList, ASwipeOf70PointsTurnsThePageAndWrapsAround) {
     EXPECT_THAT(pagesAsked, ElementsAre(0, 2, 0, 1, 1, 0));
 }
 
-TEST_F(PagedList, DoesNotTurnWithOnePageOrWhenHeld) {
+// One page forbids the swipe until the source allows it; a source can forbid it on any number of pages, and
+// showing a page allows it again.
+TEST_F(PagedList, TurnsOnlyWhereAllowed) {
     bind(20);
     swipe(-100);
     list->SetCanRollPage(true);
     swipe(-100);
-    bind(21);
-    list->holdPage();
-    swipe(-100);
-    EXPECT_THAT(pagesAsked, ElementsAre(0, 0, 0));
-}
+    EXPECT_THAT(pagesAsked, ElementsAre(0, 0));
 
-// Forbidden on a list of two pages, the swipe would leave row 21 out of reach for good.
-TEST_F(PagedList, ASourceCannotForbidTheSwipeOnMoreThanOnePage) {
-    bind(21);
+    bind(41);
     list->SetCanRollPage(false);
     swipe(-100);
-    EXPECT_THAT(pagesAsked, ElementsAre(0, 1));
-    wait(1);
-    tap(300, 650);
-    EXPECT_THAT(tapped, ElementsAre(20));
+    swipe(100);
+    EXPECT_THAT(pagesAsked, ElementsAre(0, 0, 0));
+    list->refresh();
+    swipe(-100);
+    EXPECT_THAT(pagesAsked, ElementsAre(0, 0, 0, 0, 1));
 }
 
 TEST_F(PagedList, ASecondFingerEndsTheDrag) {

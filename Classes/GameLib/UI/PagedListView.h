@@ -50,12 +50,9 @@ public:
     void setDesc() { ascending_ = false; }
     /// 0, the default, takes each row's own height.
     void setItemHeight(float height) { itemHeight_ = height; }
-    /// Showing a page allows the swipe unless there is exactly one page; the row source may allow it on one
-    /// page too. It cannot forbid it on a list of more pages, whose later rows could then never be reached.
-    void SetCanRollPage(bool allowed) { canRollPage_ = allowed || pages_ > 1; }
-    /// Forbids the swipe however many pages there are: for a source that puts every row on each page, or a
-    /// list that shows only its first page.
-    void holdPage() { canRollPage_ = false; }
+    /// Showing a page allows the swipe unless there is exactly one page. The row source may allow it on one
+    /// page too, or forbid it however many pages there are: such a list stays on the page it shows.
+    void SetCanRollPage(bool allowed) { canRollPage_ = allowed; }
 
     /// Shows page 0 of `rowCount` rows, which the source builds a page at a time.
     void BindSelector(Size viewSize, std::size_t rowCount, RowSourceCallback source);

@@ -1,13 +1,15 @@
-// A list of more than twenty rows can be turned to its second page by a sideways drag, even where its screen
-// forbids the swipe: otherwise row 21 and those after it could never be reached. The lists that are meant to
-// show only their first twenty rows, on one page, keep to that.
+// Each list of more than twenty rows either turns to its second page by a sideways drag or keeps to the page
+// it shows, as its screen decides: the lists that forbid the swipe never show the rows after their twentieth.
 #include <fmt/format.h>
 
-#include <set>
-
+#include "ElitedetailListView.h"
+#include "GameData.h"
 #include "Journey.h"
 #include "JsonBuilders.h"
-#include "ViewIds.h"
+#include "MainFrameScene.h"
+#include "PagedListView.h"
+#include "ScreenRoutes.h"
+#include "engine/Director.h"
 
 namespace vaskor {
 namespace {
@@ -16,18 +18,35 @@ constexpr int kRows = 25;
 
 struct ListCase {
     std::string name;
-    /// The command whose answer fills the list.
-    std::string command;
-    std::function<Json::Value(int)> row;
-    std::string rowsKey;
-    std::vector<std::string> doors;
+    /// Gives the screen more than twenty rows, on the server or in what the game holds.
+    std::function<void(Journey&)> fill;
     int viewId;
-    /// What only the second page shows; when empty, the rows' names begin with `prefix`.
-    std::string lastRows;
-    std::string prefix;
-    /// False for a list that shows only its first twenty rows.
-    bool turns = true;
+    bool turns;
+    /// Builds the screen, when `Routes::create` of the view id does not.
+    std::function<Ref<Node>()> open = nullptr;
 };
+
+/// Repeats the records until there are `kRows` of them.
+template <class Record>
+void grow(Records<Record>& records) {
+    ASSERT_FALSE(records.empty());
+    const std::size_t first = records.size();
+    for (std::size_t index = 0; records.size() < kRows; ++index) records.push_back(records[index % first]);
+}
+
+/// Answers `command` with `kRows` rows under `key`, and `extra` beside them.
+std::function<void(Journey&)> answerWith(std::string command, std::string key,
+                                         std::function<Json::Value(int)> row,
+                                         Json::Value extra = Json::Value(Json::objectValue)) {
+    return [=](Journey& journey) {
+        Json::Value rows(Json::arrayValue);
+        for (int number = 1; number <= kRows; ++number) rows.append(row(number));
+        Json::Value answer = extra;
+        answer["state"] = true;
+        answer[key] = rows;
+        journey.server().replaceAnswer(command, answer.toStyledString());
+    };
+}
 
 Json::Value friendRequest(int number) {
     return sandbox::object({{"player_id", number},
@@ -85,19 +104,48 @@ Json::Value gate(int number) {
                             {"boss_hp_rate", 100}});
 }
 
-std::vector<ListCase> listsOfMoreThanAPage() {
+/// The stages of the first area, which the player has chosen, grown to `kRows`.
+void growStages(Records<DupMainItem>& areas, int& chosenArea) {
+    ASSERT_FALSE(areas.empty());
+    chosenArea = areas.front()->id;
+    grow(areas.front()->dup);
+}
+
+std::string firstAreaName(const Records<DupMainItem>& areas) {
+    return areas.at(0)->name;
+}
+
+std::vector<ListCase> everyList() {
+    const auto in = [](std::function<void()> edit) { return [=](Journey&) { edit(); }; };
     // clang-format off
     return {
-        // The contest hub: 20 activities, then its boss and gate rows on the second page.
-        {"ContestHub", "10051", contestActivity, "activity_data", {"争霸按钮"}, VIEW_CONTEST, "争霸-次元之门"},
-        // Only the first twenty requests are seen; answering one brings the next up.
-        {"FriendRequests", "10047", friendRequest, "friend_data", {"社交按钮", "社交-添加好友"}, VIEW_FRIEND_ADD,
-         "", "申请者", false},
-        {"Arena", "10024", opponent, "pvp_data", {"擂台1.png"}, VIEW_ARENA, "", "擂主"},
-        // Bound with one page's worth of rows: only the first twenty gates appear.
-        {"OpenGates", "10077", gate, "gate_list", {"争霸按钮", "争霸-次元之门"}, VIEW_GATE_LIST, "", "秘境", false},
-        {"GatesToOpen", "10078", gate, "gate_list", {"争霸按钮", "争霸-次元之门", "创建按钮"}, VIEW_GATE_CREATE,
-         "", "秘境", false},
+        // Where the screen forbids the swipe, the list keeps to its first twenty rows.
+        {"BattlefieldAreas", in([] { grow(gameData.dupList); }), VIEW_BATTLEFIELD, false},
+        {"BattlefieldStages", in([] { growStages(gameData.dupList, gameData.fbMainId); }),
+         VIEW_BATTLEFIELD_STAGES, false,
+         [] { return Routes::createBattlefieldStages(firstAreaName(gameData.dupList)); }},
+        {"EliteAreas", in([] { grow(gameData.dupList); }), VIEW_ELITE, false},
+        {"ExploreAreas", in([] { grow(gameData.searchDupList); }), VIEW_EXPLORE_AREAS, false},
+        {"Formations", in([] { grow(gameData.troopsList); }), VIEW_FORMATIONS, false},
+        {"OldFormations", in([] { grow(gameData.troopsList); }), VIEW_OLD_FORMATIONS, false},
+        {"Tasks", in([] { grow(gameData.taskList); }), VIEW_TASKS, false},
+        {"ContestHub", answerWith("10051", "activity_data", contestActivity), VIEW_CONTEST, false},
+        {"Arena", answerWith("10024", "pvp_data", opponent,
+                             sandbox::object({{"player_data", sandbox::object({{"ranking", 30}, {"fight_val", 100}})}})),
+         VIEW_ARENA, false},
+        {"TeamBosses", in([] { grow(gameData.heroList); }), VIEW_TEAM_BOSS_LIST, false},
+        {"OpenGates", answerWith("10077", "gate_list", gate), VIEW_GATE_LIST, false},
+        {"GatesToOpen", answerWith("10078", "gate_list", gate), VIEW_GATE_CREATE, false},
+        {"FriendRequests", answerWith("10047", "friend_data", friendRequest), VIEW_FRIEND_ADD, false},
+        {"RechargeOffers", in([] { grow(gameData.reChargeList); }), VIEW_RECHARGE, false},
+        // Where it allows the swipe or leaves it to the page count, the list turns.
+        {"ExploreStages", in([] { growStages(gameData.searchDupList, gameData.dup_main_id); }),
+         VIEW_EXPLORE_STAGES, true,
+         [] { return Routes::createExploreStages(firstAreaName(gameData.searchDupList)); }},
+        {"EliteStages", in([] { growStages(gameData.dupList, gameData.eliteMainId); }), VIEW_ELITE_STAGES, true,
+         [] { return ElitedetailListView::create(firstAreaName(gameData.dupList)); }},
+        {"HeroBag", in([] { grow(gameData.heroList); }), VIEW_BAG_LIST, true},
+        {"ItemShop", in([] { grow(gameData.shopList); }), VIEW_ITEM_SHOP, true},
     };
     // clang-format on
 }
@@ -106,51 +154,41 @@ void PrintTo(const ListCase& list, std::ostream* out) {
     *out << list.name;
 }
 
-class PageTurnJourney : public Journey, public testing::WithParamInterface<ListCase> {
-protected:
-    /// The names that scrolling the shown page brings into sight.
-    std::set<std::string> namesOnThePage() {
-        std::set<std::string> names;
-        for (int step = 0; step < 12; ++step) {
-            wait(0.5);
-            for (const std::string& text : texts()) {
-                if (text.starts_with(GetParam().prefix)) names.insert(text);
-            }
-            drag({320, 250}, {320, 450});
-        }
-        return names;
+/// The shown list with the most pages.
+Ref<PagedListView> shownList(const Node& node) {
+    Ref<PagedListView> found;
+    for (const Ref<Node>& child : node.children()) {
+        if (!child->visible()) continue;
+        auto list = std::dynamic_pointer_cast<PagedListView>(child);
+        if (!list) list = shownList(*child);
+        if (list && (!found || list->pages() > found->pages())) found = list;
     }
-};
-
-TEST_P(PageTurnJourney, ASidewaysDragShowsTheRowsAfterTheTwentiethUnlessTheListHoldsOnlyTwenty) {
-    const ListCase& list = GetParam();
-    Json::Value rows(Json::arrayValue);
-    const int count = list.lastRows.empty() ? kRows : 20;
-    for (int number = 1; number <= count; ++number) rows.append(list.row(number));
-    Json::Value answer = sandbox::object({{"state", true}, {list.rowsKey, rows}});
-    if (list.viewId == VIEW_ARENA)
-        answer["player_data"] = sandbox::object({{"ranking", 30}, {"fight_val", 100}});
-    server().replaceAnswer(list.command, answer.toStyledString());
-    loginAs();
-    for (const std::string& door : list.doors) press(door);
-    expectView(list.viewId);
-    wait(1.5);
-
-    const std::set<std::string> first = namesOnThePage();
-    if (!list.lastRows.empty()) EXPECT_FALSE(shows(list.lastRows));
-    drag({550, 400}, {100, 400});
-    wait(1.5);
-    if (!list.lastRows.empty()) {
-        expect(list.lastRows);
-        return;
-    }
-    std::set<std::string> all = namesOnThePage();
-    EXPECT_EQ(first.size(), 20u);
-    all.insert(first.begin(), first.end());
-    EXPECT_EQ(all.size(), list.turns ? static_cast<std::size_t>(kRows) : 20u);
+    return found;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, PageTurnJourney, testing::ValuesIn(listsOfMoreThanAPage()),
+class PageTurnJourney : public Journey, public testing::WithParamInterface<ListCase> {};
+
+TEST_P(PageTurnJourney, ASidewaysDragTurnsTheListOfMoreThanTwentyRowsOnlyWhereItsScreenAllowsIt) {
+    const ListCase& list = GetParam();
+    loginAs();
+    list.fill(*this);
+    MainFrameScene::setContentVIew(list.open ? list.open() : Routes::create(list.viewId));
+    wait(1.5);
+    const auto shown = shownList(*engine::director().runningScene());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->page(), 0);
+    // A list bound as one page shows its first twenty rows; a list that holds all its rows on one page shows
+    // them all.
+    EXPECT_TRUE(shown->pages() > 1 || shown->rowItems.size() == 20) << shown->pages() << " pages";
+
+    const Rect window{shown->toScreen({}), shown->viewSize()};
+    const float y = window.origin.y + window.size.height / 2;
+    drag({window.origin.x + window.size.width - 20, y}, {window.origin.x + 20, y});
+    wait(1.5);
+    EXPECT_EQ(shown->page(), list.turns ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PageTurnJourney, testing::ValuesIn(everyList()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -61,7 +61,7 @@ bool RewardListTab::GetIn() {
 
 // All rows lie on the first page.
 void RewardListTab::pullScrollViewData(PagedListView& list, int page) {
-    list.holdPage();
+    list.SetCanRollPage(false);
     if (page != 0) return;
     for (const auto& group : groups_) {
         const auto row = GLListSprite::create("木板200.png");

@@ -70,7 +70,7 @@ void activityDetailsView::onEnter() {
 }
 
 void activityDetailsView::pullScrollViewDataForactivityDetails(PagedListView& pages, int) {
-    pages.holdPage();
+    pages.SetCanRollPage(false);
     const auto activity = chosenActivity();
     if (!activity) return;
     for (const auto& stage : activity->dup) {

@@ -57,7 +57,7 @@ void cheDimenBattleEndRankingView::bindData() {
 
 void cheDimenBattleEndRankingView::pullScrollViewData(PagedListView& pages, int page) {
     // Only the first twenty participants are shown, however many took part.
-    pages.holdPage();
+    pages.SetCanRollPage(false);
     for (const int index : rowsOfPage(page, players_.size())) {
         const auto row = GLListSprite::create("木板128.png");
         row->setTouch(false);

@@ -24,7 +24,7 @@ bool SearchDetailListView::GetIn() {
     for (const auto& area : gameData.searchDupList) {
         if (area->id == gameData.dup_main_id) stages = area->dup;
     }
-    addList(stages.size());
+    addList(stages.size(), PageTurn::ByCount);
     return true;
 }
 

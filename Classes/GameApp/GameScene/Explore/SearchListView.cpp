@@ -14,7 +14,7 @@ bool SearchListView::GetIn() {
     createInfo("探险title.png", backTo(VIEW_MAIN));
     setbelowMenuVisible(true);
     setbelowMenuEnabled(true);
-    addList(gameData.searchDupList.size());
+    addList(gameData.searchDupList.size(), PageTurn::Off);
     return true;
 }
 

@@ -112,7 +112,7 @@ void HeroUpgradeView::addFoodList() {
 // All foods lie on one page, whichever the list asks for.
 void HeroUpgradeView::pullScrollViewDataForHeroUpgrade(PagedListView& list, int page) {
     log("food list page {}", page);
-    list.holdPage();
+    list.SetCanRollPage(false);
     listIcons.clear();
     for (int index = 0; index < std::ssize(foods); ++index) {
         const int column = index % kFoodsPerRow;

@@ -84,7 +84,7 @@ bool taskView::GetIn() {
 
 // All tasks stand on one page, however many there are.
 void taskView::pullScrollViewDataForTask(PagedListView& list, int /*page*/) {
-    list.holdPage();
+    list.SetCanRollPage(false);
     for (const auto& task : gameData.getTaskBySort()) {
         if (task->state != TASK_NOT_DONE) busy = false;
         list.addRow(createRow(*task), createRowContent(*task));

@@ -86,7 +86,7 @@ void FriendAddView::GetFriendListFin(const Answer& answer) {
 
 void FriendAddView::pullScrollViewDataForAddFirends(PagedListView& list, int page) {
     // Only the first page of requests is seen; answering one brings the next one up.
-    list.holdPage();
+    list.SetCanRollPage(false);
     for (const int index : rowsOfPage(page, requests.size())) {
         const FriendData& player = *requests[index];
         list.addRow(playerRow(player, kListSize),

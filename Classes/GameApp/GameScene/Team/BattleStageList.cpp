@@ -9,10 +9,10 @@
 
 namespace vaskor {
 
-void BattleStageList::addStages(int areaId, const NavButton& back) {
+void BattleStageList::addStages(int areaId, const NavButton& back, PageTurn turn) {
     createInfo(titleText, back);
     if (const auto area = findById(gameData.dupList, areaId)) stages = area->dup;
-    addList(stages.size());
+    addList(stages.size(), turn);
 }
 
 void BattleStageList::diffMenuSelect(int index, int& chosenId, std::string& chosenName) {

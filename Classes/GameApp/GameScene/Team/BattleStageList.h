@@ -22,7 +22,7 @@ protected:
     static constexpr Color kWarWillColor{255, 30, 0};
 
     // Draws the frame and the stages of that area. A row is tagged with its index in `stages`.
-    void addStages(int areaId, const NavButton& back);
+    void addStages(int areaId, const NavButton& back, PageTurn turn);
     // Chooses the stage at `index`, and notes it in the two hand-over values.
     void diffMenuSelect(int index, int& chosenId, std::string& chosenName);
 

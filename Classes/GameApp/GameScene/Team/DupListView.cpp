@@ -23,15 +23,17 @@ void DupListView::GetOut() {
     GlobalView::GetOut();
 }
 
-void DupListView::addList(std::size_t rowCount) {
+void DupListView::addList(std::size_t rowCount, PageTurn turn) {
     rowCount_ = rowCount;
+    turn_ = turn;
     GLRes::loadRes("res.list.rzp");
     list = addPagedList(*this, kListWindow.origin);
     list->BindSelector(kListWindow.size, rowCount, {this, &DupListView::fillPage});
 }
 
 void DupListView::fillPage(PagedListView& pages, int page) {
-    pages.SetCanRollPage(false);
+    // Left to the count, the list allows the swipe whenever there is more than one page.
+    if (turn_ == PageTurn::Off) pages.SetCanRollPage(false);
     for (const int index : rowsOfPage(page, rowCount_)) addRow(index);
 }
 

@@ -45,8 +45,12 @@ protected:
         bool shadowedCost = false;
     };
 
-    // Adds `list` and shows its first page. The first row lies lowest, and pages cannot be turned.
-    void addList(std::size_t rowCount);
+    // Whether a sideways swipe turns the page of a list of more than twenty rows. An area list keeps to its
+    // first page; some stage lists turn.
+    enum class PageTurn { Off, ByCount };
+
+    // Adds `list` and shows its first page. The first row lies lowest.
+    void addList(std::size_t rowCount, PageTurn turn);
     // Hands `list` the row of that index and its companion.
     virtual void addRow(int index) = 0;
 
@@ -67,6 +71,7 @@ private:
     void setAwake(bool awake);
 
     std::size_t rowCount_ = 0;
+    PageTurn turn_ = PageTurn::Off;
 };
 
 }  // namespace vaskor

@@ -14,7 +14,7 @@ Ref<EliteView> EliteView::create() {
 bool EliteView::GetIn() {
     createInfo("精英战场title.png", backTo(VIEW_MAIN), navButton("普通按钮", {this, &EliteView::goFbView}));
     GameKit::playInWar();
-    addList(gameData.dupList.size());
+    addList(gameData.dupList.size(), PageTurn::Off);
     return true;
 }
 

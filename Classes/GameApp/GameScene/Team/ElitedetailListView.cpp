@@ -29,7 +29,7 @@ Ref<Node> ElitedetailListView::starSprites(int count) {
 }
 
 bool ElitedetailListView::GetIn() {
-    addStages(gameData.eliteMainId, backButton({this, &ElitedetailListView::returnSel}));
+    addStages(gameData.eliteMainId, backButton({this, &ElitedetailListView::returnSel}), PageTurn::ByCount);
     return true;
 }
 

@@ -34,7 +34,7 @@ Ref<FBView> FBView::create() {
 bool FBView::GetIn() {
     createInfo("普通战场title.png", backTo(VIEW_MAIN));
     GameKit::playInWar();
-    addList(gameData.dupList.size());
+    addList(gameData.dupList.size(), PageTurn::Off);
     return true;
 }
 

@@ -34,7 +34,7 @@ Ref<Node> FBdetailListView::starSprites(int count) {
 }
 
 bool FBdetailListView::GetIn() {
-    addStages(gameData.fbMainId, backTo(VIEW_BATTLEFIELD));
+    addStages(gameData.fbMainId, backTo(VIEW_BATTLEFIELD), PageTurn::Off);
     return true;
 }
 
