@@ -22,6 +22,7 @@ protected:
         wait(1);
         snap("team-boss-list");
         // A row takes taps only within the list's touch area, which begins two points right of its window.
+        EXPECT_EQ(textLook(Target("00:00").exactly()).kind, TextLook::Kind::Shadowed);
         tap(53, expect("战场内容框").middle.y);
         wait(0.5);
         ASSERT_TRUE(shows("boss列表title"));
@@ -62,6 +63,8 @@ TEST_F(TeamBossJourney, AGroupMarksTheStrongestOfEachNameUntilTheTeamChanges) {
     const std::string& topName = gameData.heroList.at(19)->hero_name;
     const auto name = expect(Target(topName).exactly()).node.lock();
     EXPECT_EQ(dynamic_cast<GLLabelShadow*>(name->parent()), nullptr) << "a plain name, unshadowed";
+    // The time takes its row's kind: plain here, shadowed on the boss list.
+    EXPECT_EQ(textLook(Target("00:00").exactly()).kind, TextLook::Kind::Plain);
     press("返回按钮");
     EXPECT_EQ(count("闪框"), 2u);
 

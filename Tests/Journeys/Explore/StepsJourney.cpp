@@ -169,6 +169,26 @@ TEST_F(ExploreJourney, EachTextOfTheRoadHasItsOwnLook) {
     }
 }
 
+// A stage row writes the stamina it costs, or the level it needs, as it writes the stage's name.
+TEST_F(ExploreJourney, AStageRowWritesItsCostAndTheLevelItNeedsAsItsName) {
+    using Kind = TextLook::Kind;
+    enterStage();
+    for (const auto& area : gameData.searchDupList) {
+        if (const auto locked = findById(area->dup, 2202)) {
+            locked->state = STAGE_LOCKED;
+            locked->less_level = 77;
+        }
+    }
+    press("探险_返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE_STAGES));
+    for (const Target& text : {Target("风沙驿").exactly(), Target("体力:"), Target("需要等级:77")}) {
+        SCOPED_TRACE(text.describe());
+        const TextLook shown = textLook(text);
+        EXPECT_EQ(shown.kind, Kind::Shadowed) << shown;
+    }
+    EXPECT_EQ(textLook("需要等级:77").size, 26) << "the level needed";
+}
+
 TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {
     editAccount([](Account& account) { account.exploration.stage = 2201; });
     loginAs();

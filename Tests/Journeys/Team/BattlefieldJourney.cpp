@@ -83,7 +83,7 @@ TEST_F(BattlefieldJourney, AWonStageGainsItsStarsAndOpensTheNext) {
 }
 
 // The badges, icons and stars are placed by their lower left corners, so that each row's parts lie inside it
-// and apart. The names are shadowed, the stages' costs and levels are not.
+// and apart. The names are shadowed, and a stage's cost or the level it needs takes its name's kind.
 TEST_F(BattlefieldJourney, ARowsPartsLieInsideItAndApart) {
     const auto shadowed = [&](const Target& text) {
         const auto node = expect(text).node.lock();
@@ -109,8 +109,8 @@ TEST_F(BattlefieldJourney, ARowsPartsLieInsideItAndApart) {
     EXPECT_GE(stageBadge.left(), icon.right());
     EXPECT_GE(star.bottom(), cost.top());
     EXPECT_TRUE(shadowed(Target("村口遇袭").within(kListWindow)));
-    EXPECT_FALSE(shadowed(Target("战意:5").within(kListWindow)));
-    EXPECT_FALSE(shadowed("需要等级:15"));
+    EXPECT_TRUE(shadowed(Target("战意:5").within(kListWindow)));
+    EXPECT_TRUE(shadowed("需要等级:15"));
 }
 
 TEST_F(BattlefieldJourney, BackWalksTheRoadInReverse) {

@@ -24,7 +24,7 @@ bool BossBattleNoteView::GetIn() {
 void BossBattleNoteView::addRow(PagedListView& list, const HeroData& attacker) {
     const auto row = picture(kListRow.normal);
     row->setTag(attacker.id);
-    const auto content = rowContent(attacker, "战斗记录木板内容.png");
+    const auto content = rowContent(attacker, "战斗记录木板内容.png", false);
     content->add(label(attacker.hero_name, 24), {.at = kNameAt, .anchor = kMiddleLeft});
     content->add(bitmapLabel("9999"), {.at = kDamageAt, .scale = 0.9f});
     list.addRow(row, content);

@@ -30,7 +30,7 @@ void BossListView::addRow(PagedListView& list, const HeroData& hero) {
     const auto row = GLListSprite::create(kListRow.normal, choose);
     row->setTag(hero.id);
     row->setListRect(kRowTouchArea);
-    const auto content = rowContent(hero, "boss列表木板内容.png", choose);
+    const auto content = rowContent(hero, "boss列表木板内容.png", true, choose);
     content->add(shadowLabel(hero.hero_name, 24, kWhite, kMiddleLeft), kNameAt);
     content->add(shadowLabel("进行中", 24, kGreen), kStateAt);
     content->add(picture("未完成印章.png"), kStampAt);

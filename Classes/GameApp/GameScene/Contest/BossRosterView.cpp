@@ -34,12 +34,17 @@ void BossRosterView::fillPage(PagedListView& list, int page) {
         addRow(list, *gameData.heroList[index]);
 }
 
-Ref<Node> BossRosterView::rowContent(const HeroData& hero, std::string_view plank, Handler onIcon) {
+Ref<Node> BossRosterView::rowContent(const HeroData& hero, std::string_view plank, bool shadowed,
+                                     Handler onIcon) {
     auto content = make<Node>();
     content->add(IconSprite::create(hero, std::move(onIcon)), {.at = kIconAt, .tag = hero.id});
     content->add(picture(plank), kPlankAt);
     content->add(levelFontLabel(hero.level), {.at = kLevelAt, .scale = 0.7f});
-    content->add(label("00:00", 24), kTimeAt);
+    if (shadowed) {
+        content->add(shadowLabel("00:00", 24), kTimeAt);
+    } else {
+        content->add(label("00:00", 24), kTimeAt);
+    }
     return content;
 }
 

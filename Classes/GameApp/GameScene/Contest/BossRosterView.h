@@ -16,8 +16,10 @@ protected:
     virtual void addRow(PagedListView& list, const HeroData& hero) = 0;
 
     // The start of a row's companion: the icon, tagged with the hero's id, and the plank with the level and
-    // the time. Each list writes the name in its own way at kNameAt.
-    static Ref<Node> rowContent(const HeroData& hero, std::string_view plank, Handler onIcon = {});
+    // the time, which takes the kind of the row's other texts. Each list writes the name in its own way at
+    // kNameAt.
+    static Ref<Node> rowContent(const HeroData& hero, std::string_view plank, bool shadowed,
+                                Handler onIcon = {});
     static constexpr Point kNameAt{195, 76};
 
 private:

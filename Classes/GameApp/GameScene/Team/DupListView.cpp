@@ -79,17 +79,15 @@ Ref<Node> DupListView::stageContent(const DupItem& stage, const StageTerms& term
     auto content = make<Layer>();
     content->setSize(kRowSize);
     content->add(nameLabel(stage.name, left, terms.shadowedName));
-    if (stage.state == STAGE_LOCKED) {
-        const auto level = fmt::format("需要等级:{}", stage.less_level);
-        content->add(label(level, kTermsSize, kGreen), {.at = terms.levelAt, .anchor = kMiddleLeft});
+    const bool locked = stage.state == STAGE_LOCKED;
+    const auto text = locked ? fmt::format("需要等级:{}", stage.less_level)
+                             : fmt::format("{}:{}", terms.costName, stage.phy_strength);
+    const Color color = locked ? kGreen : terms.costColor;
+    const Point at = locked ? terms.levelAt : terms.costAt;
+    if (terms.shadowedName) {
+        content->add(shadowLabel(text, kTermsSize, color, kMiddleLeft), at);
     } else {
-        const auto cost = fmt::format("{}:{}", terms.costName, stage.phy_strength);
-        if (terms.shadowedCost) {
-            content->add(shadowLabel(cost, kTermsSize, terms.costColor, kMiddleLeft), terms.costAt);
-        } else {
-            content->add(label(cost, kTermsSize, terms.costColor),
-                         {.at = terms.costAt, .anchor = kMiddleLeft});
-        }
+        content->add(label(text, kTermsSize, color), {.at = at, .anchor = kMiddleLeft});
     }
     return content;
 }

@@ -40,9 +40,9 @@ protected:
         std::string_view costName;  // "体力" gives "体力:5"
         Color costColor;
         Point costAt;
-        Point levelAt;             // of "需要等级:15", which takes the cost's place on a locked stage
-        bool shadowedName = true;  // the elite stages write their names plain
-        bool shadowedCost = false;
+        Point levelAt;  // of "需要等级:15", which takes the cost's place on a locked stage
+        // The elite stages write their names plain; the cost and the level needed take the name's kind.
+        bool shadowedName = true;
     };
 
     // Whether a sideways swipe turns the page of a list of more than twenty rows. An area list keeps to its

@@ -43,12 +43,9 @@ void FBdetailListView::onEnter() {
     setbelowMenuVisible(true);
 }
 
-Ref<Node> FBdetailListView::rowContent(const DupItem& stage, bool shadowedCost) {
-    const StageTerms terms{.costName = "战意",
-                           .costColor = kWarWillColor,
-                           .costAt = kCostAt,
-                           .levelAt = kLevelAt,
-                           .shadowedCost = shadowedCost};
+Ref<Node> FBdetailListView::rowContent(const DupItem& stage) {
+    const StageTerms terms{
+        .costName = "战意", .costColor = kWarWillColor, .costAt = kCostAt, .levelAt = kLevelAt};
     auto content = stageContent(stage, terms, kTextLeft);
     content->add(starSprites(stage.pass_star), kStarsAt);
     content->add(IconSprite::create(stage.filesign, stage.five_e), {.at = kIconAt, .anchor = kLowerLeft});

@@ -12,9 +12,9 @@ public:
     static Ref<FBdetailListView> create(const std::string& title);
     // A stage's three stars, of which the first `count` are lit.
     static Ref<Node> starSprites(int count);
-    // The icon, the name, the cost and the stars on a stage's row. The tutorial's copy of the first row
-    // writes its cost shadowed.
-    static Ref<Node> rowContent(const DupItem& stage, bool shadowedCost = false);
+    // The icon, the name, the cost and the stars on a stage's row; the tutorial's copy of the first row
+    // is built by it too.
+    static Ref<Node> rowContent(const DupItem& stage);
 
     using BattleStageList::BattleStageList;
 

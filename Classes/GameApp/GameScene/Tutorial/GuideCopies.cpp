@@ -76,7 +76,7 @@ Ref<MenuItem> stageRow(Node&) {
     if (gameData.dupList.empty() || gameData.dupList.front()->dup.empty()) return nullptr;
     const DupItem& stage = *gameData.dupList.front()->dup.front();
     if (stage.state == STAGE_LOCKED || stage.id == 0) return nullptr;
-    return newlyOpenedRow(FBdetailListView::rowContent(stage, true), kStageBadgeAt);
+    return newlyOpenedRow(FBdetailListView::rowContent(stage), kStageBadgeAt);
 }
 
 Ref<MenuItem> createFightingFriendListItem(Node&) {
