@@ -1,8 +1,6 @@
 #include "DecoratedRow.h"
 
-#include <algorithm>
-
-#include "GLJson.h"
+#include "GameData.h"
 #include "GameKit.h"
 #include "Pictures.h"
 #include "Vocabulary.h"
@@ -30,7 +28,7 @@ Ref<Sprite> tinted(std::string_view name, int tint) {
 
 DecoratedRow::Decoration DecoratedRow::heroDecoration(const std::string& type, const std::string& rarity,
                                                       const std::string& element, HeroListStyle style) {
-    const int stars = std::min(GLJson::leadingInteger(rarity), RARITY_MAX);
+    const int stars = GameData::rarityStars(rarity);
     return [=, addPlate = playerDecoration(element)](Node& look, int tint) {
         addPlate(look, tint);
         look.add(tinted("英雄状态-生命值", tint), kLifeAt);

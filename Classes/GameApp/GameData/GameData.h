@@ -79,6 +79,9 @@ public:
 
     // 1 to 7 for "1" to "7"; -1 for any other text.
     static int getUncommonPower(std::string_view rarity);
+    // The stars that a rarity draws: one a point of its number, at most as many as the highest rarity has,
+    // since a spoilt huge one would stall the game while it made them, and they would run off the picture.
+    static int rarityStars(std::string_view rarity);
     // 1 to 3 for the three material cards, by name; 100 for any other hero.
     static int getCardPower(std::string_view heroName);
 

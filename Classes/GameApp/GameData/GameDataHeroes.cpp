@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "GLJson.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "engine/Log.h"
@@ -227,6 +228,10 @@ std::string GameData::getCardIconFilename(int heroId) const {
 std::string GameData::getFilesignFromHeroList(int heroId) const {
     const auto hero = findById(heroList, heroId);
     return hero ? hero->filesign : "";
+}
+
+int GameData::rarityStars(std::string_view rarity) {
+    return std::min(GLJson::leadingInteger(rarity), RARITY_MAX);
 }
 
 int GameData::getUncommonPower(std::string_view rarity) {

@@ -109,7 +109,7 @@ void CardSprite::addFace(const CardFace& face) {
     starRow_ = add(make<Sprite>(), {.z = kStarZ});
     additions_ = add(make<Sprite>(), {.z = kAdditionsZ});
 
-    const int stars = std::min(GLJson::leadingInteger(face.rarity), RARITY_MAX);
+    const int stars = GameData::rarityStars(face.rarity);
     for (int i = 0; i < stars; ++i) {
         starRow_->add(picture("卡片星星.png"), kFirstStarAt + kStarStep * static_cast<float>(i), kStarZ);
     }

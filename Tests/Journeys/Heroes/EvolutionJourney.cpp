@@ -69,6 +69,15 @@ TEST_F(EvolutionJourney, APathIsOpenOnlyWithItsEquipmentWhichItUsesUp) {
     EXPECT_EQ(gameData.playerData.fight_val, sandbox::fightValueOf(account()));
 }
 
+// The hero's column shows a star for each point of his rarity's number, also for a number written "05".
+TEST_F(EvolutionJourney, TheHerosColumnShowsAStarForEachPointOfHisRarity) {
+    const int id = giveHero(kStoker, 20);
+    loginAs();
+    hero(id)->uncommon = "05";
+    openEvolution(id);
+    EXPECT_EQ(count(Target("星星.png").exactly().within({80, 420, 120, 25})), 5u);
+}
+
 TEST_F(EvolutionJourney, EquipmentIsCheckedOnlyAtExactlyTheRequiredLevel) {
     const int young = giveHero(kStoker, 19);
     const int exact = giveHero(kStoker, 20);

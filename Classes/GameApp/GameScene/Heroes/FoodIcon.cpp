@@ -1,8 +1,5 @@
 #include "FoodIcon.h"
 
-#include <algorithm>
-
-#include "GLJson.h"
 #include "GameData.h"
 #include "RowContent.h"
 #include "Tags.h"
@@ -27,10 +24,7 @@ Ref<GLListSprite> foodIcon(const HeroData& hero, const std::string& caption, Han
     auto icon = GLListSprite::create(GameData::getCardIconFilename(hero.filesign), std::move(handler));
     icon->add(picture("等级字符Lv.png"), {.at = kLevelMarkAt, .anchor = kLowerLeft});
     addLevelNumber(*icon, hero.level, kLevelAt);
-    // One star a point of the rarity's number, at most as many as the highest rarity has: a spoilt huge one
-    // would stall the game while it made them, and they would run off the icon.
-    const int stars = std::min(GLJson::leadingInteger(hero.uncommon), RARITY_MAX);
-    for (int star = 0; star < stars; ++star) {
+    for (int star = 0; star < GameData::rarityStars(hero.uncommon); ++star) {
         icon->add(picture("小星星.png"), kFirstStarAt + kStarStep * star);
     }
     icon->add(shadowLabel(caption, 20), kCaptionAt);

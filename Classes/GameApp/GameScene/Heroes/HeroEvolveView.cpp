@@ -63,7 +63,7 @@ constexpr struct {
 
 void addFigures(Node& frame, const Column& column, const HeroData& hero, const std::string& levelText) {
     frame.add(shadowLabel(hero.hero_name, 21, kWhite, kLowerLeft), {column.nameX, 448});
-    for (int star = 0; star < GameData::getUncommonPower(hero.uncommon); ++star) {
+    for (int star = 0; star < GameData::rarityStars(hero.uncommon); ++star) {
         frame.add(picture("星星.png"), {.at = Point{column.starX + 20 * star, 432}, .scale = 0.7f});
     }
     frame.add(shadowLabel("Lv:", 24, column.captionColor, kLowerLeft), {column.captionX, 385});

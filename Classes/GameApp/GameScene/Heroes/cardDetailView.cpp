@@ -144,8 +144,7 @@ void cardDetailView::addCard(Node& content) {
     content.add(picture("属性-" + hero->five_e + ".png"), kElementAt);
     content.add(label(hero->hero_name, 26), {.at = kNameAt, .anchor = kLowerLeft});
 
-    const int stars = std::min(GLJson::leadingInteger(hero->uncommon), RARITY_MAX);
-    for (int star = 0; star < stars; ++star)
+    for (int star = 0; star < GameData::rarityStars(hero->uncommon); ++star)
         content.add(picture("星星.png"), kFirstStarAt + kStarStep * star);
 }
 
