@@ -231,6 +231,30 @@ TEST_F(ScriptReplay, TheBoardStoresAndLaysOutEveryKindOfReward) {
     EXPECT_EQ(starsOfStage(), 1);
 }
 
+TEST_F(ScriptReplay, TheBoardRisesHiddenFromBelowTheScreenWhileItsStarsWaitOutOfSight) {
+    replay(wave(R"({"type": 2, "state": true})"), R"({"state": true, "pass_dup_star": 2})");
+    waitUntil([&] { return !picturesOnBattle("战斗结算-底").empty(); });
+    const auto board = picturesOnBattle("战斗结算-底").at(0);
+    const auto stars = picturesOnBattle("结算-星星.png");
+    ASSERT_EQ(stars.size(), 2);
+    for (const auto& star : stars) {
+        EXPECT_TRUE(star->visible());
+        EXPECT_EQ(star->position(), Point(-2000, -2000));
+    }
+
+    // The board rises, hidden, for one time unit, and shows once it stands in the middle of the screen.
+    float lastY = -481;
+    while (!board->visible()) {
+        EXPECT_GT(board->position().y, lastY);
+        EXPECT_FLOAT_EQ(board->scale(), 0.1f);
+        lastY = board->position().y;
+        step();
+    }
+    EXPECT_LT(lastY, 480) << "the first shown frame is the first at the middle";
+    EXPECT_EQ(board->position(), kScreenCentre);
+    for (const auto& star : stars) EXPECT_EQ(star->position(), Point(-2000, -2000)) << "until its turn";
+}
+
 TEST_F(ScriptReplay, TheArenaNamesNoStageAndShowsItsPoints) {
     const int stars = starsOfStage();
     const std::pair<int, const char*> cases[] = {{1210, "1210(+10)"}, {1190, "1190(-10)"}, {1200, "1200(0)"}};

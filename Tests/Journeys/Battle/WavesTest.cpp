@@ -2,6 +2,7 @@
 #include "BattleJourney.h"
 #include "MainFrameScene.h"
 #include "ScreenRoutes.h"
+#include "engine/Audio.h"
 
 namespace vaskor {
 namespace {
@@ -98,6 +99,42 @@ TEST_F(Waves, ThreeAreFoughtAndTheRewardsReachTheStore) {
     EXPECT_EQ(gameData.playerData.coin, account().coin);
     EXPECT_EQ(MainFrameScene::battleffan, ally);
     EXPECT_EQ(sent(kResult), 1);
+}
+
+TEST_F(Waves, EachWalkInIsFourStepsOf65PointsToAlternatingFootfalls) {
+    enterStage();
+    const Node& ground = *picturesOnBattle("scene_").at(0)->parent();
+    const float framesPerUnit = BattleScene::getDur1() * 60;
+    // The walk's four footfalls, by the frame at which each sounds, and then the time for its last step.
+    const auto listen = [&] {
+        std::vector<std::pair<std::string, std::int64_t>> footfalls;
+        const std::int64_t end = frame() + static_cast<std::int64_t>(6 * framesPerUnit);
+        for (std::size_t heard = audio::played().size(); footfalls.size() < 4 && frame() < end;
+             heard = audio::played().size()) {
+            step();
+            for (std::size_t i = heard; i < audio::played().size(); ++i) {
+                if (audio::played()[i].find("runstep") != std::string::npos) {
+                    footfalls.emplace_back(audio::played()[i], frame());
+                }
+            }
+        }
+        wait(BattleScene::getDur1());
+        return footfalls;
+    };
+
+    for (const float lowered : {260.0f, 520.0f}) {
+        const auto footfalls = listen();
+        ASSERT_EQ(footfalls.size(), 4) << "after the ground went " << lowered;
+        for (std::size_t i = 0; i < footfalls.size(); ++i) {
+            EXPECT_EQ(footfalls[i].first, i % 2 == 0 ? "m_flght_runstep0.wav" : "m_flght_runstep1.wav") << i;
+            // A step every 0.9 time units.
+            EXPECT_NEAR(static_cast<float>(footfalls[i].second - footfalls[0].second),
+                        0.9f * framesPerUnit * i, 1)
+                << i;
+        }
+        EXPECT_FLOAT_EQ(ground.position().y, -lowered) << "the ground is never put back";
+        press(kForward);
+    }
 }
 
 TEST_F(Waves, ALostOneEndsTheBattleWhichLeavesByItself) {

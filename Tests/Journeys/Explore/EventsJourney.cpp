@@ -1,3 +1,4 @@
+#include "CardSprite.h"
 #include "ExploreJourney.h"
 #include "ReturnPaths.h"
 #include "SearchView.h"
@@ -114,6 +115,48 @@ TEST_F(ExploreJourney, AutoExploreRunsThroughEveryEventUntilTheStaminaIsGone) {
     EXPECT_EQ(sent(kStep), 6u);
     EXPECT_EQ(GLUserData::load(SLOT_AUTO_EXPLORE), "false");
     expectClientToMatchServer();
+}
+
+TEST_F(ExploreJourney, ATalkLineWaitsOffTheScreenAndABeatenEnemyStaysOnTheRoadHidden) {
+    enterStage({{kEncounterEvent}, {kEncounterEvent}});
+    const auto road = view(VIEW_EXPLORE);
+    const auto childrenOfRoad = [&](const std::function<bool(const Node&)>& wanted) {
+        std::vector<Ref<Node>> found;
+        std::ranges::copy_if(road->children(), std::back_inserter(found),
+                             [&](const auto& node) { return wanted(*node); });
+        return found;
+    };
+    const auto bubbles = [&] {
+        return childrenOfRoad([](const Node& node) { return node.shownPicture() == "对话框1.png"; });
+    };
+    const auto onScreen = [](Point at) { return at.x >= 0 && at.x <= 640 && at.y >= 0 && at.y <= 960; };
+    const auto enemyCards = [&] {
+        return childrenOfRoad([](const Node& node) {
+            return dynamic_cast<const CardSprite*>(&node) && node.position().x > 320;
+        });
+    };
+
+    for (std::size_t fights = 1; fights <= 2; ++fights) {
+        takeStep();
+        // The enemy's line is added with its wait: until then it stands out of sight, at full size.
+        waitUntil([&] { return bubbles().size() == 2; });
+        const auto line = bubbles().back();
+        EXPECT_TRUE(line->visible() && !onScreen(line->position()))
+            << "at " << line->position().x << ", " << line->position().y;
+        waitUntil([&] { return onScreen(line->position()); }, 1.1);
+        EXPECT_EQ(line->position(), Point(431, 675));
+        EXPECT_TRUE(line->visible());
+
+        // Each beaten enemy keeps its card on the road, hidden, and the next brings a card of its own.
+        awaitStepEnd();
+        wait(0.5);
+        const auto cards = enemyCards();
+        ASSERT_EQ(cards.size(), fights);
+        for (const auto& card : cards) {
+            EXPECT_FALSE(card->visible());
+            EXPECT_EQ(card->opacity(), 0);
+        }
+    }
 }
 
 TEST_F(ExploreJourney, AnArrowThatHitsCostsCoins) {

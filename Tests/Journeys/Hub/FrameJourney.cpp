@@ -9,6 +9,7 @@
 #include "HeroEvolveView.h"
 #include "HeroUpgradeChooseHero.h"
 #include "Journey.h"
+#include "LogCapture.h"
 #include "MainFrameScene.h"
 #include "MainView.h"
 #include "ScreenRoutes.h"
@@ -388,11 +389,15 @@ TEST_F(FrameJourney, TheLevelUpScreenClosesByATapAfterItsEntranceOrByItself) {
 TEST_F(FrameJourney, TheActivityPageIsAcknowledgedAndLeavesWithTheHub) {
     loginAs();
     const auto openHubWithPage = [&] {
+        const support::LogCapture log;
         gameData.sysData.show_web = true;
         director().replaceScene(MainFrameScene::scene());
         expect("活动网页框");
         EXPECT_THAT(activity().webPage(), EndsWith("&w=640&h=960"));
-        EXPECT_TRUE(logged(activity().webPage()));
+        // The page's place is worked out, and logged, before its address is.
+        const std::size_t address = log.lineWith(activity().webPage());
+        EXPECT_LT(address, log.lines.size());
+        EXPECT_LT(log.lineWith("w=550"), address);
     };
 
     // The day's reward dialog opens too, under the web page, and must not block the page's button.

@@ -18,11 +18,18 @@ constexpr Color kGold{255, 216, 0};
 constexpr Color kShadow{108, 45, 30};
 
 constexpr int kBoardZ = 5;
+/// Both boards rise from below the screen to its middle.
+constexpr Point kBoardFrom{320, -480};
+/// The first steps of the motions below only set a picture up, so they take next to no time (seconds).
+constexpr float kMoment = 0.001f;
 constexpr Placement kStarRowPlace{.at = Point{320, 594}, .z = 10, .anchor = kCentred};
 constexpr int kStarPlaces = 3;
 /// Any further star would land beyond the edge of the screen.
 constexpr int kMostStars = 10;
+/// Where a star waits, out of sight, until it falls onto its place.
+constexpr Point kStarWaitsAt{-2000, -2000};
 constexpr Point kStarFallsFrom{320, 480};
+constexpr float kStarStartScale = 20;
 
 /// How a part comes in from the right, in the board's coordinates.
 struct Slide {
@@ -46,7 +53,6 @@ constexpr int kIconsPerRow = 5;
 constexpr int kIconPitch = 115;
 constexpr int kFirstIconRowY = -90;
 
-constexpr Point kPlainBoardFrom{320, -480};
 constexpr Point kPlainTitleAt{65, 500};
 constexpr Point kPlainScoreAt{365, 400};
 
@@ -72,12 +78,11 @@ Ref<Node> starSpritesBg() {
 Ref<Node> starSprites(int count) {
     auto row = make<Node>();
     for (int i = 0; i < std::min(count, kMostStars); ++i) {
-        const auto star =
-            row->add(picture("结算-星星.png"),
-                     {.at = kStarFallsFrom, .anchor = kMiddleLeft, .scale = 20, .visible = false});
+        const auto star = row->add(picture("结算-星星.png"), {.at = kStarWaitsAt, .anchor = kMiddleLeft});
         row->setSize({kStarPlaces * star->width(), star->height()});
         const auto place = static_cast<float>(i);
-        star->run(sequence({delay(1.2f + kMoveSeconds * place), show(),
+        star->run(sequence({delay(1.2f + kMoveSeconds * place), fadeOut(kMoment),
+                            scaleTo(kMoment, kStarStartScale), moveTo(kMoment, kStarFallsFrom),
                             spawn({moveTo(kMoveSeconds, {star->width() * place, 0}), fadeIn(kMoveSeconds),
                                    scaleTo(kMoveSeconds, 1)})}));
     }
@@ -142,10 +147,10 @@ void storeBattleResult(JsonView result, const BattleValues& battle) {
 }
 
 void showResultBoard(Node& layer, JsonView result, int battleKind) {
-    const auto board = layer.add(picture("战斗结算-底.png"),
-                                 {.at = kScreenCentre, .z = kBoardZ, .scale = 0.1f, .visible = false});
-    board->run(sequence({delay(BattleScene::getDur1()), show(), spawn({fadeIn(0.2f), scaleTo(0.2f, 1)}),
-                         scaleTo(0.05f, 1.2f), scaleTo(0.05f, 1)}));
+    const auto board = layer.add(picture("战斗结算-底.png"), kBoardFrom, kBoardZ);
+    board->run(sequence({hide(), scaleTo(kMoment, 0.1f), fadeOut(kMoment),
+                         moveTo(BattleScene::getDur1(), kScreenCentre), show(),
+                         spawn({fadeIn(0.2f), scaleTo(0.2f, 1)}), scaleTo(0.05f, 1.2f), scaleTo(0.05f, 1)}));
 
     board->add(starSpritesBg(), kStarRowPlace);
     board->add(starSprites(result["pass_dup_star"].integer()), kStarRowPlace);
@@ -156,7 +161,7 @@ void showResultBoard(Node& layer, JsonView result, int battleKind) {
 }
 
 void showPlainDefeatBoard(Node& layer) {
-    const auto board = layer.add(picture("战斗结算框.png"), kPlainBoardFrom, kBoardZ);
+    const auto board = layer.add(picture("战斗结算框.png"), kBoardFrom, kBoardZ);
     board->run(moveTo(BattleScene::getDur1(), kScreenCentre));
     board->add(goldText(gameData.battleTitle), kPlainTitleAt);
     board->add(goldText("0"), kPlainScoreAt);

@@ -48,9 +48,11 @@ Action bannerSweep() {
                           act::spawn({act::fadeOut(0.2f), act::moveTo(0.2f, {-300, 480})})});
 }
 
-void fadeAway(Node& node, float delay) {
-    node.run(act::sequence({act::delay(delay), act::fadeOut(0.1f)}));
-    for (const auto& child : node.children()) fadeAway(*child, delay);
+void fadeChildren(Node& node, float delay) {
+    for (const auto& child : node.children()) {
+        child->run(act::sequence({act::delay(delay), act::fadeOut(0.1f)}));
+        fadeChildren(*child, delay);
+    }
 }
 
 }  // namespace
@@ -170,9 +172,10 @@ void SearchView::toFight() {
     closeStepAfter(lunge.duration());
     NormalActtEffect(kClashAt, false, 0.3f, kSlashFrames);
 
-    encounterCard->run(act::sequence(
-        {act::delay(0.4f), shake(encounterCard->position()), act::delay(0.35f), act::remove()}));
-    fadeAway(*encounterCard, 1);
+    encounterCard->run(act::sequence({act::delay(0.4f), shake(encounterCard->position()), act::delay(0.3f)}));
+    // The beaten card stays on the road, hidden, until the screen goes; the next opponent brings its own.
+    encounterCard->run(act::sequence({act::delay(1), act::fadeOut(0.1f), act::hide()}));
+    fadeChildren(*encounterCard, 1);
 }
 
 Action SearchView::shake(Point home) {

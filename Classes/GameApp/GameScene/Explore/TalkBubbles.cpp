@@ -23,22 +23,31 @@ constexpr int kFirstMirroredSlot = 3;
 constexpr Point kIdleTextAt{15, 32};
 constexpr float kIdleSeconds = 2.5f;
 
-Ref<Node> popUp(Node& screen, const char* pictureName, bool mirrored, Point at, float delay, float stay) {
-    const auto bubble =
-        screen.add(picture(pictureName), {.at = at, .z = kBubbleZ, .scale = 0.1f, .visible = false});
+/// Where a talk bubble waits, out of sight, for its delay.
+constexpr Point kBubbleWaitsAt{-1000, -1000};
+constexpr float kBubbleStartScale = 0.1f;
+
+Ref<Node> addBubble(Node& screen, const char* pictureName, bool mirrored, Placement place) {
+    place.z = kBubbleZ;
+    const auto bubble = screen.add(picture(pictureName), place);
     bubble->setFlipX(mirrored);
-    bubble->run(
-        act::sequence({act::delay(delay), act::show(), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.08f, 1),
-                       act::delay(stay), act::scaleTo(0.15f, 0.01f), act::remove()}));
     return bubble;
+}
+
+/// From a shown bubble to its removal.
+Action popUp(float stay) {
+    return act::sequence({act::show(), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.08f, 1), act::delay(stay),
+                          act::scaleTo(0.15f, 0.01f), act::remove()});
 }
 
 }  // namespace
 
 void ShowBossTalk(Node& screen, const std::string& text, TalkSide side, float delay) {
     const bool right = side == TalkSide::Opponent;
-    popUp(screen, "对话框1.png", right, right ? kOpponentTalkAt : kHeroTalkAt, delay, kTalkSeconds)
-        ->add(label(text, 25, kTalkBox, kBlack), {.at = kTalkTextAt, .anchor = kLowerLeft});
+    const auto bubble = addBubble(screen, "对话框1.png", right, {.at = kBubbleWaitsAt});
+    bubble->add(label(text, 25, kTalkBox, kBlack), {.at = kTalkTextAt, .anchor = kLowerLeft});
+    bubble->run(act::sequence({act::delay(delay), act::hide(), act::scaleTo(0, kBubbleStartScale),
+                               act::place(right ? kOpponentTalkAt : kHeroTalkAt), popUp(kTalkSeconds)}));
 }
 
 void showIdleTalk(Node& screen, int iconCount) {
@@ -47,8 +56,11 @@ void showIdleTalk(Node& screen, int iconCount) {
     const int slot = randomInt(0, std::min<int>(iconCount, std::size(kIdleTalkAt)) - 1);
     const std::string& text = lines[randomInt(0, static_cast<int>(lines.size()) - 1)]->talk;
     const float delay = static_cast<float>(randomInt(3, 10)) / 10;
-    popUp(screen, "对话框2.png", slot >= kFirstMirroredSlot, kIdleTalkAt[slot], delay, kIdleSeconds)
-        ->add(label(text, 28, kBlack), {.at = kIdleTextAt, .anchor = kLowerLeft});
+    // Hidden at its place from the start: shown before its wait, it would stand full size in the corner.
+    const auto bubble = addBubble(screen, "对话框2.png", slot >= kFirstMirroredSlot,
+                                  {.at = kIdleTalkAt[slot], .scale = kBubbleStartScale, .visible = false});
+    bubble->add(label(text, 28, kBlack), {.at = kIdleTextAt, .anchor = kLowerLeft});
+    bubble->run(act::sequence({act::delay(delay), popUp(kIdleSeconds)}));
 }
 
 }  // namespace vaskor

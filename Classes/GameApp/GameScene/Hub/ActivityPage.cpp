@@ -34,8 +34,9 @@ void ActivityPage::onEnter() {
     GLModeLayer::onEnter();
     const std::string address =
         fmt::format("{}&w={:.0f}&h={:.0f}", gameData.sysData.url, kDesignSize.width, kDesignSize.height);
+    const WebViewRect rect = GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset);
     logLine(address);
-    webView.showWebView(address, GLSys::getWebViewPoint(kPageSize.width, kPageSize.height, kPageOffset));
+    webView.showWebView(address, rect);
 }
 
 void ActivityPage::onExit() {

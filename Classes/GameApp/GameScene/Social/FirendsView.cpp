@@ -23,8 +23,9 @@ Ref<FirendsView> FirendsView::create() {
 bool FirendsView::GetIn() {
     // A duel switches the system button off, and one that is called off leads straight back here.
     setUpMenuEnabled(true);
-    addFrameAndList();
+    addFrame();
     DataRobot::shareDataRobot().friendlist({this, &FirendsView::GetFriendListFin});
+    addList();
     return true;
 }
 

@@ -53,7 +53,8 @@ Ref<FriendAddView> FriendAddView::create() {
 }
 
 bool FriendAddView::GetIn() {
-    addFrameAndList();
+    addFrame();
+    addList();
     addSearchPanel();
     DataRobot::shareDataRobot().addfriendlist({this, &FriendAddView::GetFriendListFin});
     return true;

@@ -24,9 +24,12 @@ void FriendRosterView::updateArr() {
     }
 }
 
-void FriendRosterView::addFrameAndList() {
+void FriendRosterView::addFrame() {
     createInfo("好友title.png", backTo(VIEW_SOCIAL), {}, VIEW_STYLE_FRAME_ALT);
     loadSheet("res.friend");
+}
+
+void FriendRosterView::addList() {
     listView = addPagedList(*this, kListAt);
 }
 

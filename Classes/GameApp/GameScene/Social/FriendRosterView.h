@@ -21,8 +21,10 @@ public:
     static void forget(int playerId, std::optional<int> state = {});
 
 protected:
-    // The frame, whose back button leads to the social hub, and the empty list.
-    void addFrameAndList();
+    // The frame, whose back button leads to the social hub, with the friend pack's sheet.
+    void addFrame();
+    // The empty list.
+    void addList();
     // The row of a player, which takes touches only along the list's window.
     static Ref<Node> playerRow(const FriendData& player, Size listSize, Handler onTap = {});
 
