@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Figures.h"
+#include "Road.h"
 #include "SandboxTest.h"
 
 namespace sandbox {
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kThreeWaveStage = 1104;
 constexpr int kLimitedActivityStage = 3102;
+constexpr int kLastExplorationStage = 2303;
 constexpr int kFriend = 909;
 constexpr int kStranger = 901;
 const std::set<int> kEveryPlace{0, 2, 4, 6, 8, 10};
@@ -117,6 +119,39 @@ TEST_F(FightCommandsTest, AFirstVictoryPaysWhatDroppedAndOpensTheNextStage) {
     EXPECT_EQ(result["dup_star"], 3);
     EXPECT_EQ(result["dup_data"]["dup"]["id"], "1102");
     EXPECT_EQ(wave(1102, 1)["state"], true);
+}
+
+// The client goes on to the stage that a won stage boss names, without asking whether it may.
+TEST_F(FightCommandsTest, AStageBossNamesOnlyANextStageThatThePlayerMayEnter) {
+    enter("veteran");
+    const struct {
+        int stage;
+        int level;
+        std::string next;  // empty: none
+        int position;
+    } cases[] = {
+        {2301, 40, "2302", 2302},
+        {2302, 40, "", 2302},  // the next one needs level 42
+        {2302, 42, "2303", 2303},
+        {kLastExplorationStage, 42, "", kLastExplorationStage},
+    };
+    for (const auto& boss : cases) {
+        const auto& [stage, level, next, position] = boss;
+        SCOPED_TRACE(stage);
+        edit([&](Account& player) {
+            player.level = boss.level;
+            player.exploration = {.stage = boss.stage, .lastEvent = kStageBossEvent};
+        });
+        const Json::Value result = fightThrough(stage);
+        ASSERT_EQ(result["is_pass"], true);
+        const Json::Value& named = result["explore_dup_data"];
+        ASSERT_TRUE(named.isObject());
+        EXPECT_EQ(named["dup"]["id"].asString(), next);
+        EXPECT_EQ(named.empty(), next.empty());
+        if (!next.empty()) EXPECT_EQ(named["dup"]["state"], "0");
+        EXPECT_EQ(account().exploration.stage, position);
+        if (!next.empty()) accepted("10018", {{"dup_main_id", stage / 100}, {"dup_id", std::stoi(next)}});
+    }
 }
 
 TEST_F(FightCommandsTest, RepeatedRequestsNeitherChargeNorPayTwice) {

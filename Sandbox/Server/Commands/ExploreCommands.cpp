@@ -96,11 +96,14 @@ Json::Value settleBoss(Context& context, Fight& fight) {
     int& stars = account.stars[fight.subject];
     stars = std::max(stars, starsEarned(fight));
     recordDeed(account, Goal::ExplorationsFinished);
-    const Stage* next = stageAfter(catalogue().exploration, fight.subject);
-    // The next stage is announced as open or locked by the level that the prize will bring.
+    // Only a stage that the player may enter, at the level that the prize will bring, is named as the next
+    // one: the client goes on to it without asking. At the last stage that the level allows it hears of
+    // none, as after the last stage of all, and shows the area's stages.
     Account rewarded = account;
     gainExp(rewarded, fight.prize.exp);
-    restartAt(account.exploration, next && rewarded.level >= next->minLevel ? next->id : fight.subject);
+    const Stage* next = stageAfter(catalogue().exploration, fight.subject);
+    if (next && rewarded.level < next->minLevel) next = nullptr;
+    restartAt(account.exploration, next ? next->id : fight.subject);
     return object({{"explore_dup_data", next ? stageInAreaJson(rewarded, *next) : object()}});
 }
 

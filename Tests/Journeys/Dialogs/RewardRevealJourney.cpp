@@ -54,6 +54,37 @@ TEST_F(RewardRevealJourney, ShowsTheFirstPieceStoresAllAndClosesOnlyAfterThePaus
     EXPECT_TRUE(closesOnATap());
 }
 
+// Pieces of two bonuses as the server sends them. Of the bonuses only life, attack, dodge, aim and critical
+// hits have rows; a defence takes none.
+TEST_F(RewardRevealJourney, EachBonusWithARowTakesTheNextOne) {
+    const struct {
+        int kind;
+        std::vector<std::pair<const char*, const char*>> rows;  // caption and value, from the top
+    } pieces[] = {
+        {209, {{"攻击力文字", "+60"}, {"暴击率文字", "+3"}}},
+        {211, {{"生命值文字", "+120"}, {"回避率文字", "+3"}}},
+        {210, {{"生命值文字", "+180"}}},  // and 12 of defence
+    };
+    const sandbox::Account owner = account();
+    for (const auto& piece : pieces) {
+        SCOPED_TRACE(piece.kind);
+        Json::Value rewards;
+        rewards.append(sandbox::equipmentJson(
+            owner, *std::ranges::find(owner.equipment, piece.kind, &sandbox::Equipment::kind)));
+        MainFrameScene::mainShowequ(REVEAL_EQUIPMENT, rewards);
+        wait(2.4);
+        if (piece.kind == 210) snap("reveal-defence");
+        float top = 600;
+        for (const auto& [caption, value] : piece.rows) {
+            EXPECT_NEAR(expect(caption).middle.y, top, 1) << caption;
+            EXPECT_NEAR(expect(Target(value).exactly()).middle.y, top - 3, 1) << value;
+            top -= 40;
+        }
+        EXPECT_EQ(count(Target("文字.png").within({200, 420, 220, 200})), piece.rows.size());
+        EXPECT_TRUE(closesOnATap());
+    }
+}
+
 TEST_F(RewardRevealJourney, OutlastsALevelUpScreenThatClosesByItself) {
     const Json::Value pieces = equipment();
     MainFrameScene::isupgrade();
@@ -100,6 +131,24 @@ TEST_F(RewardRevealJourney, ACardShowsItsRarityInStarsUpToSeven) {
         EXPECT_EQ(count(Target("星星.png").exactly()), stars) << rarity;
         EXPECT_TRUE(closesOnATap());
     }
+}
+
+// Only the screens' own shortening writes the texts that it cuts to the log.
+TEST_F(RewardRevealJourney, ACardsLongDescriptionIsCutWithoutALineInTheLog) {
+    Json::Value cards = heroes();
+    const auto hero = findById(gameData.baseHeroList, cards[0]["hero_id"].asInt());
+    ASSERT_TRUE(hero);
+    std::string intro;
+    for (int i = 0; i < 90; ++i) intro += i % 2 ? "雪" : "山";
+    hero->intro = intro;
+    const std::string shown = GlobalView::shortened(intro);
+    ASSERT_LT(shown.size(), intro.size());
+
+    MainFrameScene::mainShowequ(REVEAL_CARD, cards);
+    wait(2.4);
+    expect(Target(shown).exactly());
+    EXPECT_FALSE(logged(intro.substr(0, 30)));
+    EXPECT_TRUE(closesOnATap());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "MainFrameScene.h"
 #include "SearchView.h"
+#include "Server/Forms.h"
 
 namespace vaskor {
 namespace {
@@ -189,19 +190,38 @@ TEST_F(ExploreJourney, AStageRowWritesItsCostAndTheLevelItNeedsAsItsName) {
     EXPECT_EQ(textLook("需要等级:77").size, 26) << "the level needed";
 }
 
-TEST_F(ExploreJourney, AStageThatCannotBeEnteredCanBeLeft) {
-    editAccount([](Account& account) { account.exploration.stage = 2201; });
-    loginAs();
-    server().refuseRequest(kEnter, "道路封闭", 1, Server::kAlways);
-    press("探险按钮1");
-    expect("道路封闭");
-    EXPECT_EQ(sent(kEnter), 5u);
-    press("确定");
+// A server that names a next stage which it then refuses: after the refusals the player is told why once and
+// lands on the stage list of its area, and the map's explore button no longer leads to that stage.
+TEST_F(ExploreJourney, AStageWhoseEntryIsRefusedToTheLastTryLeadsToItsAreasStagesAndIsForgotten) {
+    // The veteran's level allows 狐鸣涧 but not the stage after it.
+    enterStage({{kStageBossEvent}}, 2302);
+    const Json::Value beyond = stageInAreaJson(account(), *catalogue().findStage(2303));
+    server().rewriteAnswer("10006", [beyond](const std::string& body) {
+        Json::Value result = GLJson::parseJson(body);
+        result["explore_dup_data"] = beyond;
+        return Json::FastWriter().write(result);
+    });
     takeStep();
-    EXPECT_EQ(sent(kStep), 0u);
-    press("探险_返回按钮");
+    expect("战斗UI-BOSS");
+    fight();
+    press("继续探险");
+    expect("达到42级才能进入");
+    EXPECT_EQ(sent(kEnter), 1u + 5u);
     EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE_STAGES));
-    expect("落日荒原");
+    expect("需要等级:42");
+    wait(1);
+    snap("explore-refused-stage");
+    EXPECT_EQ(count("达到42级才能进入"), 1u);
+    press("确定");
+    EXPECT_FALSE(shows("达到42级才能进入"));
+    snap("explore-refused-stage-list");
+
+    press("返回按钮");
+    expectView(VIEW_EXPLORE_AREAS);
+    press("返回按钮");
+    press("探险按钮1");
+    expectView(VIEW_EXPLORE_AREAS);
+    EXPECT_EQ(sent(kEnter), 6u);
 }
 
 TEST_F(ExploreJourney, WithNoStageChosenTheRoadIsLaidBeforeTheFirstStageIsTaken) {

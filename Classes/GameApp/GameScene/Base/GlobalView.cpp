@@ -220,9 +220,13 @@ Ref<Sprite> GlobalView::getDupType(int state) {
     return stageBadge(state);
 }
 
-std::string GlobalView::shortStr(const std::string& text) {
+std::string GlobalView::shortened(const std::string& text) {
     const std::size_t kept = GLSys::utf8StringCut(text, kShortTextLimit);
-    std::string result = kept < text.size() ? text.substr(0, kept) + "..." : text;
+    return kept < text.size() ? text.substr(0, kept) + "..." : text;
+}
+
+std::string GlobalView::shortStr(const std::string& text) {
+    std::string result = shortened(text);
     log("{} ({} bytes) is shown as {}", text, text.size(), result);
     return result;
 }

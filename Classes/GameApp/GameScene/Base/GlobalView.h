@@ -112,8 +112,11 @@ public:
     static std::string getLeaderSkillName(const std::string& name, int level);
     // The badge of an area or a stage in that state.
     static Ref<Sprite> getDupType(int state);
-    // The first 80 characters or so, followed by "..." when the text was longer.
+    // The first 80 characters or so, followed by "..." when the text was longer. Writes the text and the
+    // outcome to the log.
     static std::string shortStr(const std::string& text);
+    // The same cut, without the line in the log.
+    static std::string shortened(const std::string& text);
     // Endless bobbing around the place where the card is now.
     static Action cardAction(const Node& card);
 

@@ -167,7 +167,10 @@ void SearchView::LoadBeginFin(const Answer& answer) {
     if (!running() || stageResender_.handled(answer, {this, &SearchView::requestStage})) return;
     if (!answer.ok()) {
         // A guided player has no back button.
-        return Guide::active() ? offerRetry(answer, {this, &SearchView::requestStage}) : showRefusal(answer);
+        if (Guide::active()) return offerRetry(answer, {this, &SearchView::requestStage});
+        showRefusal(answer);
+        if (!gateMode) leaveRefusedStage();
+        return;
     }
     scheduleOnce(kIdleTalkTimer, kFirstIdleTalkSeconds, &SearchView::UnRunTalk);
     if (gateMode) {
@@ -178,6 +181,13 @@ void SearchView::LoadBeginFin(const Answer& answer) {
     panel_->showProgress(answer["finish_rate"].integer());
     setPhase(Phase::Idle);
     goOnIfAutomatic();
+}
+
+void SearchView::leaveRefusedStage() {
+    // Forgotten as the way back from a cleared stage forgets it, so that the home map's explore button leads
+    // to the areas rather than to the same refusal; the stage list shows what the stage needs.
+    gameData.dup_id = -1;
+    returnSel();
 }
 
 void SearchView::enterGate(const Answer& answer) {

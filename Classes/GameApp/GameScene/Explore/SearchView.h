@@ -4,6 +4,8 @@
 //     Loading -> Idle -> Asking -> Answered -> Event -> Idle      a step; a fight leaves the screen instead
 //                        Asking -> Refused -> Idle                the hero still ends his stride
 //                        Asking -> Idle                           no answer in time
+//     Loading -> the area's stage list                             a stage whose entry is refused to the last
+//     try
 #pragma once
 
 #include <string>
@@ -69,6 +71,8 @@ private:
     void FirstRunSearch();
     void requestStage();
     void LoadBeginFin(const Answer& answer);
+    // A stage whose entry is refused to the last try leaves the player on its area's stage list.
+    void leaveRefusedStage();
     void enterGate(const Answer& answer);
     void enterStage(const Answer& answer);
     int DupUsePhy() const;

@@ -172,6 +172,7 @@ public:
     static void mainShowequ(int kind, JsonView rewards);
     static void EquViewFin();
     static void getEquip(int kind, JsonView rewards);
+    // Shortens a card's description as `shortStr` does, but writes nothing to the log.
     static std::string mainshortStr(const std::string& text);
 
 private:

@@ -265,7 +265,7 @@ void MainFrameScene::getEquip(int kind, JsonView rewards) {
 }
 
 std::string MainFrameScene::mainshortStr(const std::string& text) {
-    return shortStr(text);
+    return shortened(text);
 }
 
 }  // namespace vaskor
