@@ -7,9 +7,11 @@
 #include "GLModeLayer.h"
 #include "GameData.h"
 #include "HubLayers.h"
+#include "Journey.h"
 #include "SceneTest.h"
 #include "Script.h"
 #include "Server/Server.h"
+#include "Tags.h"
 #include "engine/Clock.h"
 #include "engine/EditBox.h"
 #include "engine/Http.h"
@@ -82,6 +84,7 @@ TEST_F(DriverTest, ViewsAreThoseOfTheHubsContentLayer) {
 
     viewLayer.set(scene().add(make<Layer>()));
     const auto screen = viewLayer.add(make<Layer>(), {.tag = 2});
+    viewLayer.add(make<Layer>(), {.tag = TAG_VIEW_DEFAULT});  // a screen without a view id
     EXPECT_THAT(views(), ElementsAre(2));
     EXPECT_EQ(view(2), screen);
 }
@@ -152,6 +155,15 @@ TEST_F(DriverTest, APlayerCanBeLoadedWithoutAnyScreen) {
     EXPECT_EQ(gameData.heroList.size(), server().account("veteran").heroes.size());
 }
 
+std::vector<Json::Value> runScript(driver::Driver& player, const std::string& script, bool passes) {
+    std::istringstream in(script);
+    std::stringstream out;
+    EXPECT_EQ(driver::runScript(player, in, out), passes) << out.str();
+    std::vector<Json::Value> replies;
+    for (std::string line; std::getline(out, line);) replies.push_back(GLJson::parseJson(line));
+    return replies;
+}
+
 class ScriptTest : public testing::Test {
 protected:
     ScriptTest() {
@@ -160,12 +172,7 @@ protected:
     }
 
     std::vector<Json::Value> run(const std::string& script, bool passes) {
-        std::istringstream in(script);
-        std::stringstream out;
-        EXPECT_EQ(driver::runScript(player, in, out), passes) << out.str();
-        std::vector<Json::Value> replies;
-        for (std::string line; std::getline(out, line);) replies.push_back(GLJson::parseJson(line));
-        return replies;
+        return runScript(player, script, passes);
     }
 
     driver::Driver player{{}};
@@ -189,18 +196,120 @@ TEST_F(ScriptTest, PlaysAndReports) {
     EXPECT_EQ(replies.back()["nodes"], Node::liveCount());
 }
 
-TEST_F(ScriptTest, APressOnWhatIsCoveredIsAnErrorAndTapsNothing) {
-    Scene& scene = *director().runningScene();
-    int taps = 0;
-    const auto menu = scene.add(make<Menu>());
-    menu->add(MenuItem::create(label("按钮"), nullptr, Handler::unbound([&](Node&) { ++taps; })), {320, 480});
-    const auto sheet = scene.add(make<ColorLayer>(Color{255, 255, 255, 255}, Size{400, 400}), {120, 280});
+// A node that shows a picture by name, without loading one.
+class Picture : public Node {
+public:
+    Picture(std::string name, Size size) : name_(std::move(name)) { setSize(size); }
+    std::string_view shownPicture() const override { return name_; }
 
-    const auto covered = run("press 按钮", false);
-    EXPECT_EQ(covered[0]["error"], "按钮 is covered at 320 480 by a coloured layer; nothing was tapped");
-    sheet->setVisible(false);
-    run("press 按钮", true);
-    EXPECT_EQ(taps, 1);
+private:
+    std::string name_;
+};
+
+Ref<Node> picture(std::string name, std::string text = {}) {
+    auto face = make<Picture>(std::move(name), Size{120, 60});
+    if (!text.empty()) face->add(label(text.c_str()), {60, 30});
+    return face;
+}
+
+TEST_F(ScriptTest, APressIsRefusedOnlyWhereAListenerOfferedTheTouchFirstTakesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> arrange;
+        const char* press;
+        const char* error;  // null: the button is tapped
+    };
+    const auto menuOver = [](Scene& scene) {
+        scene.add(make<Menu>())
+            ->add(MenuItem::create(picture("关闭.png", "关闭"), nullptr, nullptr), {320, 480});
+    };
+    const Case cases[] = {
+        {"a picture drawn over it",
+         [](Scene& scene) {
+             scene.add(picture("体力槽.png"), {320, 480});
+         },
+         "按钮", nullptr},
+        {"a coloured layer drawn over it",
+         [](Scene& scene) {
+             scene.add(make<ColorLayer>(Color{255, 255, 255, 255}, Size{400, 400}), {120, 280});
+         },
+         "按钮", nullptr},
+        {"its name laid over it",
+         [](Scene& scene) {
+             scene.add(label("名字"), {320, 480});
+         },
+         "名字", nullptr},
+        {"a modal layer", [](Scene& scene) { scene.add(make<GLModeLayer>()); }, "按钮",
+         "\"按钮\" at 320 480 is covered: a modal layer takes the tap; nothing was tapped"},
+        {"a hidden modal layer", [](Scene& scene) { scene.add(make<GLModeLayer>())->setVisible(false); },
+         "按钮", "\"按钮\" at 320 480 is covered: a hidden modal layer takes the tap; nothing was tapped"},
+        {"a menu above", menuOver, "按钮",
+         "\"按钮\" at 320 480 is covered: the button \"关闭.png\" \"关闭\" takes the tap; nothing was "
+         "tapped"},
+        {"a name under a menu above",
+         [&](Scene& scene) {
+             menuOver(scene);
+             scene.add(label("名字"), {.at = Point(320, 480), .z = -1});
+         },
+         "名字",
+         "\"名字\" at 320 480 is covered: the button \"关闭.png\" \"关闭\" takes the tap; nothing was "
+         "tapped"},
+    };
+    for (const Case& test : cases) {
+        director().replaceScene(make<Scene>());
+        player.step();
+        Scene& scene = *director().runningScene();
+        int taps = 0;
+        scene.add(make<Menu>())
+            ->add(MenuItem::create(label("按钮"), nullptr, Handler::unbound([&](Node&) { ++taps; })),
+                  {320, 480});
+        test.arrange(scene);
+        player.step();
+        const auto replies = run(std::string("press ") + test.press, !test.error);
+        EXPECT_EQ(replies[0]["error"].asString(), test.error ? test.error : "") << test.name;
+        EXPECT_EQ(taps, test.error ? 0 : 1) << test.name;
+    }
+}
+
+TEST_F(ScriptTest, ANameThatSeveralThingsHoldMustBeOneOfThemWhole) {
+    Scene& scene = *director().runningScene();
+    std::vector<std::string> tapped;
+    const auto menu = scene.add(make<Menu>());
+    const auto button = [&](Ref<Node> face, Point at) {
+        const std::string name = driver::controlName(*face);
+        menu->add(MenuItem::create(std::move(face), nullptr,
+                                   Handler::unbound([&, name](Node&) { tapped.push_back(name); })),
+                  at);
+    };
+    button(label("参拜"), {100, 800});
+    button(label("参拜十次"), {400, 800});
+    button(picture("技能重置.png"), {100, 600});
+    button(label("技能重置说明"), {400, 600});
+    button(label("确定"), {100, 400});
+    button(label("确定"), {400, 400});
+
+    const auto replies = run("press 参拜\npress 技能重置\npress 参\npress 确定", false);
+    EXPECT_THAT(tapped, ElementsAre("参拜", "技能重置.png"));
+    EXPECT_EQ(replies[2]["error"],
+              "\"参\" is in the name of 2 things: \"参拜\" at 100 800, \"参拜十次\" at 400 800; "
+              "nothing was tapped");
+    EXPECT_EQ(replies[3]["error"],
+              "\"确定\" is in the name of 2 things: \"确定\" at 100 400, \"确定\" at 400 400; "
+              "nothing was tapped");
+}
+
+TEST_F(ScriptTest, ATapMustLieOnTheScreenAndAShotBeAPng) {
+    const std::string png = player.dataFolder() / "a.PNG";
+    const std::string jpeg = player.dataFolder() / "a.jpg";
+    const auto replies =
+        run("tap 0 0\ntap 640 960\ntap 641 480\ntap 320 -1\nshot " + png + "\nshot " + jpeg, false);
+    std::vector<std::string> errors;
+    for (const auto& reply : replies) errors.push_back(reply["error"].asString());
+    EXPECT_THAT(errors, ElementsAre("", "", "641 480 lies outside the screen, which is 640 x 960",
+                                    "320 -1 lies outside the screen, which is 640 x 960", "",
+                                    "a screenshot is a PNG file, so its name ends in .png: " + jpeg));
+    EXPECT_TRUE(std::filesystem::exists(png));
+    EXPECT_FALSE(std::filesystem::exists(jpeg));
 }
 
 TEST_F(ScriptTest, AGameInTheBackgroundCannotBeTouched) {
@@ -220,6 +329,17 @@ TEST_F(ScriptTest, ABadCommandIsAnsweredAndTheRestStillRun) {
         EXPECT_NE(replies[0]["error"].asString(), "") << bad;
         EXPECT_EQ(replies[1]["ok"], true) << bad;
     }
+}
+
+using HubScriptTest = Journey;
+
+// The header's pictures lie over the round home button, and the map's picture over the system button.
+TEST_F(HubScriptTest, PressesTheHubsButtonsUnderItsPictures) {
+    loginAs();
+    runScript(*this, "press 首页-系统按钮", true);
+    expectView(VIEW_SYSTEM);
+    runScript(*this, "press 探险-按钮", true);
+    expectView(VIEW_MAIN);
 }
 
 }  // namespace

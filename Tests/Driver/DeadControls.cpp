@@ -37,12 +37,7 @@ public:
         std::size_t end;
     };
 
-    /// `watched`, if given, is noted as a button is, whether or not it is one.
-    explicit Drawing(Node& scene, const Node* watched = nullptr) : watched_(watched) {
-        visit(scene, {}, Rect({}, kDesignSize));
-    }
-    /// Where `watched` was drawn.
-    const std::optional<Button>& watched() const { return watchedSpan_; }
+    explicit Drawing(Node& scene) { visit(scene, {}, Rect({}, kDesignSize)); }
 
     const std::vector<Mark>& marks() const { return marks_; }
     const std::vector<Button>& buttons() const { return buttons_; }
@@ -64,7 +59,6 @@ private:
         for (; child != end; ++child) visit(**child, toScreen, clip);
 
         if (isButton) buttons_.push_back({item, first, marks_.size()});
-        if (&node == watched_) watchedSpan_ = Button{item, first, marks_.size()};
     }
 
     void mark(const Node& node, const Transform& toScreen, const Rect& clip) {
@@ -76,8 +70,6 @@ private:
         marks_.push_back({&node, seen, coloured || !node.shownPicture().empty()});
     }
 
-    const Node* watched_;
-    std::optional<Button> watchedSpan_;
     std::vector<Mark> marks_;
     std::vector<Button> buttons_;
 };
@@ -106,38 +98,103 @@ bool inSight(const Drawing& drawing, const Drawing::Button& button, Point middle
     return button.first < button.end && !drawnOver(drawing, button, middle);
 }
 
-/// Why a swallowing listener would take a touch there before the button's menu sees it; empty if it would
-/// not.
-std::string takesFirst(const Node& listener, Point at) {
+/// What a listener does with a new touch at the point, if it claims the touch and keeps it from those after
+/// it.
+struct Claim {
+    const Node* listener = nullptr;
+    /// The button that it presses: a menu's own, or that of the menu that a modal layer hands the touch to.
+    Ref<MenuItem> button;
+    /// Who takes the tap, for a person.
+    std::string cause;
+};
+
+Ref<MenuItem> buttonAt(const Menu* menu, Point at) {
+    return menu && menu->enabled() && menu->shown() ? menu->itemAt(at) : nullptr;
+}
+
+/// What a swallowing listener would do with a touch there before any listener after it sees it; no listener
+/// if it would let the touch pass.
+Claim claimOf(const Node& listener, Point at) {
     if (const auto* menu = as<Menu>(listener)) {
-        if (!menu->enabled() || !menu->shown()) return {};
-        const Ref<MenuItem> item = menu->itemAt(at);
-        return item ? fmt::format("the button \"{}\" of another menu takes the tap", controlName(*item)) : "";
+        Ref<MenuItem> item = buttonAt(menu, at);
+        if (!item) return {};
+        std::string cause = fmt::format("the button {} takes the tap", quotedName(*item));
+        return {menu, std::move(item), std::move(cause)};
     }
     if (const auto* modal = as<vaskor::GLModeLayer>(listener)) {
         if (!modal->touchEnabled()) return {};
-        return modal->shown() ? "a modal layer takes the tap" : "a hidden modal layer takes the tap";
+        return {modal, buttonAt(modal->subMenu().get(), at),
+                modal->shown() ? "a modal layer takes the tap" : "a hidden modal layer takes the tap"};
     }
     if (listener.shown() && listener.hit(at) && !listener.clippedAt(at))
-        return fmt::format("a listener \"{}\" takes the tap", controlName(listener));
+        return {&listener, nullptr, fmt::format("a listener {} takes the tap", quotedName(listener))};
+    return {};
+}
+
+/// Offers a new touch at the point to the listeners in the dispatcher's order and gives the first that keeps
+/// it from the rest. Meeting `until` first ends the walk with no listener, and tells so.
+Claim firstClaim(Point at, const Node* until = nullptr, bool* reached = nullptr) {
+    for (const TouchDispatcher::Offer& offer : director().touches().offerOrder()) {
+        if (offer.node.get() == until) {
+            if (reached) *reached = true;
+            return {};
+        }
+        if (offer.swallow == Swallow::No) continue;
+        if (Claim claim = claimOf(*offer.node, at); claim.listener) return claim;
+    }
     return {};
 }
 
 /// Why a tap at the point does not reach the button; empty if it does.
 std::string missedBy(const MenuItem& item, Point at) {
     const auto& menu = static_cast<const Menu&>(*item.parent());
-    for (const TouchDispatcher::Offer& offer : director().touches().offerOrder()) {
-        if (offer.node.get() == &menu) {
-            if (!menu.enabled()) return "its menu is switched off";
-            // Where two of its buttons overlap, the menu gives the tap to the first; a screen lays them on
-            // one another only for one handler.
-            if (!item.enabled()) return "it is switched off and has no face that shows it";
-            return {};
-        }
-        if (offer.swallow == Swallow::No) continue;
-        if (std::string cause = takesFirst(*offer.node, at); !cause.empty()) return cause;
+    bool reached = false;
+    const Claim claim = firstClaim(at, &menu, &reached);
+    if (claim.listener) return claim.button.get() == &item ? "" : claim.cause;
+    if (!reached) return "its menu does not listen for touches";
+    if (!menu.enabled()) return "its menu is switched off";
+    // Where two of its buttons overlap, the menu gives the tap to the first; a screen lays them on one
+    // another only for one handler.
+    if (!item.enabled()) return "it is switched off and has no face that shows it";
+    return {};
+}
+
+/// The button that the node is, or is a face of.
+const MenuItem* buttonHolding(const Node& node) {
+    for (const Node* outer = &node; outer; outer = outer->parent()) {
+        const auto* item = as<MenuItem>(*outer);
+        if (item && outer->parent() && as<Menu>(*outer->parent())) return item;
     }
-    return "its menu does not listen for touches";
+    return nullptr;
+}
+
+bool holds(const Node& outer, const Node* inner) {
+    for (; inner; inner = inner->parent()) {
+        if (inner == &outer) return true;
+    }
+    return false;
+}
+
+std::vector<const Node*> pathTo(const Node& node) {
+    std::vector<const Node*> path;
+    for (const Node* outer = &node; outer; outer = outer->parent()) path.insert(path.begin(), outer);
+    return path;
+}
+
+/// Whether the first of two nodes, neither of which holds the other, comes first in drawing order, hidden or
+/// not.
+bool drawnBefore(const Node& first, const Node& second) {
+    const std::vector<const Node*> firstPath = pathTo(first);
+    const std::vector<const Node*> secondPath = pathTo(second);
+    const auto [firstBranch, secondBranch] = std::ranges::mismatch(firstPath, secondPath);
+    if (firstBranch == firstPath.begin() || firstBranch == firstPath.end() ||
+        secondBranch == secondPath.end())
+        return false;
+    for (const Ref<Node>& child : (*(firstBranch - 1))->children()) {
+        if (child.get() == *firstBranch) return true;
+        if (child.get() == *secondBranch) return false;
+    }
+    return false;
 }
 
 bool isShownModal(const Node& node) {
@@ -149,7 +206,7 @@ bool isShownModal(const Node& node) {
 }  // namespace
 
 std::string DeadControl::describe() const {
-    return fmt::format("\"{}\" at {:.0f} {:.0f} takes no tap: {}", name, at.x, at.y, cause);
+    return fmt::format("{} at {:.0f} {:.0f} takes no tap: {}", name, at.x, at.y, cause);
 }
 
 const Node* firstShowing(const Node& node, std::string_view (Node::*shown)() const) {
@@ -169,16 +226,25 @@ std::string controlName(const Node& control) {
     return name;
 }
 
-std::string coveredBy(const Node& node, Point at) {
-    const auto& scene = director().runningScene();
-    if (!scene) return {};
-    const Drawing drawing(*scene, &node);
-    if (!drawing.watched()) return {};
-    const Node* over = drawnOver(drawing, *drawing.watched(), at);
-    if (!over) return {};
-    const std::string name = controlName(*over);
-    if (!name.empty()) return name;
-    return as<desktop::Panel>(*over) ? "a panel" : "a coloured layer";
+std::string quotedName(const Node& control) {
+    std::string name;
+    for (const auto shown : {&Node::shownPicture, &Node::shownText}) {
+        if (const Node* face = firstShowing(control, shown))
+            name += fmt::format("{}\"{}\"", name.empty() ? "" : " ", (face->*shown)());
+    }
+    return name.empty() ? "\"\"" : name;
+}
+
+std::string takenFrom(const Node& node, Point at) {
+    const Claim claim = firstClaim(at);
+    if (!claim.listener) return {};
+    // A button's face leads to that button alone.
+    if (const MenuItem* own = buttonHolding(node)) return claim.button.get() == own ? "" : claim.cause;
+    // Anything else leads to what holds it, what it holds, or what lies under it, as a row under its name.
+    const Node& taker = claim.button ? *claim.button : *claim.listener;
+    const bool leads = holds(taker, &node) || holds(node, &taker) || holds(*claim.listener, &node) ||
+                       drawnBefore(taker, node);
+    return leads ? "" : claim.cause;
 }
 
 bool screenStandsStill() {
@@ -199,7 +265,7 @@ std::vector<DeadControl> deadControls() {
             movesWithAncestors(item) || !inSight(drawing, button, middle))
             continue;
         if (std::string cause = missedBy(item, middle); !cause.empty())
-            dead.push_back({controlName(item), middle, std::move(cause)});
+            dead.push_back({quotedName(item), middle, std::move(cause)});
     }
     return dead;
 }

@@ -17,7 +17,7 @@
 namespace driver {
 
 struct DeadControl {
-    /// Its first picture and its first text.
+    /// Its first picture and its first text, each in quotes.
     std::string name;
     engine::Point at;
     /// Why the tap misses it.
@@ -33,13 +33,18 @@ bool screenStandsStill();
 /// The dead controls of the running scene, in drawing order, whether or not it stands still.
 std::vector<DeadControl> deadControls();
 
-/// What is drawn after the node over that point of the screen, so that it hides the node there: a picture, a
-/// coloured layer or a panel, by its name. Empty when nothing is.
-std::string coveredBy(const engine::Node& node, engine::Point at);
+/// Who takes a tap at that point of the screen away from the node: the first listener that the dispatcher
+/// offers the touch to and that claims it, such as a modal layer or a menu's button, when that is not where
+/// the node leads. A button's face leads to its button; any other node to what holds it, what it holds and
+/// what is drawn under it, as a row lies under its name. Empty when the tap reaches where the node leads, or
+/// nobody claims it. What is only drawn over the point takes nothing.
+std::string takenFrom(const engine::Node& node, engine::Point at);
 
 /// The first visible node of the subtree that shows a picture, or a text: `&Node::shownPicture`.
 const engine::Node* firstShowing(const engine::Node& node, std::string_view (engine::Node::*shown)() const);
 /// The first picture and the first text in the node's visible subtree, run together.
 std::string controlName(const engine::Node& control);
+/// The same, each in quotes, for a person: `"确定按钮.png" "确定"`.
+std::string quotedName(const engine::Node& control);
 
 }  // namespace driver

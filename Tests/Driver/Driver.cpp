@@ -11,6 +11,7 @@
 #include "Guide.h"
 #include "HubLayers.h"
 #include "Server/Server.h"
+#include "Tags.h"
 #include "TemporaryFolder.h"
 #include "ViewIds.h"
 #include "engine/Director.h"
@@ -163,7 +164,9 @@ std::vector<int> Driver::views() const {
     std::vector<int> tags;
     if (const Ref<Node> layer = vaskor::viewLayer.get()) {
         for (const Ref<Node>& view : layer->children()) {
-            if (view->tag() != Node::kNoTag) tags.push_back(view->tag());
+            // A screen without a view id, such as the world boss, keeps the frame's default tag.
+            if (view->tag() != Node::kNoTag && view->tag() != vaskor::TAG_VIEW_DEFAULT)
+                tags.push_back(view->tag());
         }
     }
     return tags;
@@ -212,6 +215,10 @@ Screenshot Driver::screenshot(Caller caller) {
 }
 
 void Driver::shot(const std::filesystem::path& file, Caller caller) {
+    std::string ending = file.extension().string();
+    std::ranges::transform(ending, ending.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (ending != ".png")
+        fail(fmt::format("a screenshot is a PNG file, so its name ends in .png: {}", file.string()), caller);
     if (!screenshot(caller).savePng(file)) fail("cannot write " + file.string(), caller);
 }
 

@@ -72,7 +72,7 @@ public:
     void expectGone(const Target& target, double seconds = kPatience, Caller caller = {});
     /// The visible texts in reading order.
     std::vector<std::string> texts() const { return Screen().texts(); }
-    /// The tags in the hub's content layer; none outside the hub.
+    /// The view ids of the screens in the hub's content layer; none outside the hub.
     std::vector<int> views() const;
     /// The tags of the visible screens that stand on the hub itself, above its content layer: the hero and
     /// equipment details, feeding and evolution.
@@ -89,7 +89,7 @@ public:
     const std::vector<std::string>& openedPages() const { return openedPages_; }
 
     engine::Screenshot screenshot(Caller caller = {});
-    /// Saves a 640 x 960 PNG.
+    /// Saves a 640 x 960 PNG; the file's name must end in ".png".
     void shot(const std::filesystem::path& file, Caller caller = {});
 
 protected:

@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <json/json.h>
 
 #include <array>
@@ -57,6 +58,10 @@ void requireForeground() {
 void tap(const Call& call) {
     requireForeground();
     const auto [x, y] = call.numbers<2>();
+    if (!engine::Rect({}, engine::kDesignSize).contains({x, y})) {
+        throw std::runtime_error(fmt::format("{} {} lies outside the screen, which is {} x {}", x, y,
+                                             engine::kDesignSize.width, engine::kDesignSize.height));
+    }
     call.driver.tap(x, y);
 }
 
@@ -66,18 +71,42 @@ void drag(const Call& call) {
     call.driver.drag({fromX, fromY}, {toX, toY});
 }
 
+/// Whether the name is all of the text; a picture's ending may be left out.
+bool namedWhole(const Shown& shown, const std::string& text) {
+    if (shown.name == text) return true;
+    const auto ending = shown.name.rfind('.');
+    return shown.kind == Shown::Kind::Picture && ending != std::string::npos &&
+           std::string_view(shown.name).substr(0, ending) == text;
+}
+
+/// The one thing on the screen that the text names: the only one whose name holds it, or else the only one
+/// whose name it is.
+Shown namedBy(const std::string& text) {
+    const std::vector<Shown> named = Screen().all(text);
+    if (named.empty()) throw std::runtime_error("nothing shows " + text);
+    if (named.size() == 1) return named.front();
+    std::vector<Shown> whole;
+    std::ranges::copy_if(named, std::back_inserter(whole),
+                         [&](const Shown& shown) { return namedWhole(shown, text); });
+    if (whole.size() == 1) return whole.front();
+    std::vector<std::string> places;
+    for (const Shown& shown : named)
+        places.push_back(fmt::format("\"{}\" at {:.0f} {:.0f}", shown.name, shown.middle.x, shown.middle.y));
+    throw std::runtime_error(fmt::format("\"{}\" is in the name of {} things: {}; nothing was tapped", text,
+                                         named.size(), fmt::join(places, ", ")));
+}
+
 void press(const Call& call) {
     requireForeground();
-    const std::optional<Shown> shown = Screen().find(call.argument);
-    if (!shown) throw std::runtime_error("nothing shows " + call.argument);
-    // A tap there would reach what covers it, which the scripter did not name.
-    if (const auto node = shown->node.lock()) {
-        if (const std::string cover = coveredBy(*node, shown->middle); !cover.empty()) {
-            throw std::runtime_error(fmt::format("{} is covered at {:.0f} {:.0f} by {}; nothing was tapped",
-                                                 call.argument, shown->middle.x, shown->middle.y, cover));
+    const Shown shown = namedBy(call.argument);
+    // A tap there would reach what takes it first, which the scripter did not name.
+    if (const auto node = shown.node.lock()) {
+        if (const std::string taker = takenFrom(*node, shown.middle); !taker.empty()) {
+            throw std::runtime_error(fmt::format("\"{}\" at {:.0f} {:.0f} is covered: {}; nothing was tapped",
+                                                 shown.name, shown.middle.x, shown.middle.y, taker));
         }
     }
-    call.driver.tap(shown->middle);
+    call.driver.tap(shown.middle);
 }
 
 void type(const Call& call) {
@@ -117,7 +146,9 @@ constexpr Command kCommands[] = {
     {"wait", "SECONDS", "runs the clock", wait},
     {"tap", "X Y", "touches a point (640 x 960, y up)", tap},
     {"drag", "X1 Y1 X2 Y2", "drags a finger", drag},
-    {"press", "TEXT", "taps the topmost text or picture whose name contains TEXT; an error if it is covered",
+    {"press", "TEXT",
+     "taps the one text or picture whose name contains TEXT, or else the one named TEXT whole; an error if "
+     "there are several, or if something offered the touch first would take it",
      press},
     {"expect", "TEXT", "runs the clock until such a thing shows, 60 s at most",
      [](const Call& call) { call.driver.expect(call.argument); }},
@@ -125,7 +156,8 @@ constexpr Command kCommands[] = {
     {"background", "", "sends the game to the background",
      [](const Call& call) { call.driver.background(); }},
     {"foreground", "", "brings it back", [](const Call& call) { call.driver.foreground(); }},
-    {"shot", "FILE.png", "saves a screenshot", [](const Call& call) { call.driver.shot(call.argument); }},
+    {"shot", "FILE.png", "saves a 640 x 960 screenshot as PNG",
+     [](const Call& call) { call.driver.shot(call.argument); }},
     {"dump", "",
      "lists the views (content layer, then onHub), texts, pictures, live nodes and missing assets", dump},
 };

@@ -57,6 +57,7 @@ TEST_F(WorldBossJourney, FromTheCountdownThroughTwoFightsToTheRanking) {
     });
     openBoss();
     expect("距离开战时间");
+    EXPECT_THAT(views(), testing::IsEmpty()) << "the world boss carries no view id";
     expect("00:00:03");
     snap("boss-countdown");
     expect("累计伤害:0(0.00%)");

@@ -8,7 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::SizeIs;
 
 constexpr const char* kPanel = "探险完成";
 
@@ -69,7 +68,8 @@ TEST_F(BattleReturnJourney, EveryKindLeadsToItsScreen) {
     EXPECT_EQ(gameData.activityName, "铜钱山");
 
     leaveBattle(BATTLE_KIND_WORLD_BOSS, {});
-    EXPECT_THAT(views(), SizeIs(1));
+    EXPECT_THAT(views(), IsEmpty()) << "the world boss carries no view id";
+    EXPECT_TRUE(shows("挑战大佬title"));
     step(5);
     press("队伍按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_TEAM)) << "the bottom bar is dead after the world boss";
