@@ -7,6 +7,7 @@
 #include "PagedListView.h"
 #include "RewardArt.h"
 #include "SellConfirmation.h"
+#include "Tags.h"
 #include "WidgetTest.h"
 
 namespace vaskor {
@@ -200,6 +201,48 @@ TEST_F(SellConfirmationTest, GroupsNeighboursAndCountsRecords) {
     ASSERT_THAT(senders, ElementsAre(button.get()));
     EXPECT_EQ(button->userData<int>(), 7);
     EXPECT_TRUE(texts().empty());
+}
+
+// From the twenty-first group on, the grid reaches down to the summary and the buttons.
+TEST_F(SellConfirmationTest, ALongGridDrawsItsCountsOverTheButtonsAndItsIconsUnderTheSummary) {
+    const auto a = gameData.heroList.front();
+    const auto b = *std::ranges::find_if(gameData.heroList,
+                                         [&](const auto& hero) { return hero->filesign != a->filesign; });
+    Records<HeroData> heroes;
+    for (int i = 0; i < 25; ++i) heroes.push_back(i % 2 == 0 ? a : b);
+    SellConfirmation::AskMsg("", "", heroes, 10, recorder());
+    snap("sell-long-grid");
+
+    const auto shade = MessageBoxLayer.get()->childByTag(MessageBoxLayerTag)->childByTag(TAG_SELL_SHADE);
+    ASSERT_TRUE(shade);
+    // Where in the drawing order the first or the last thing of that node, or inside it, is drawn.
+    const auto drawn = driver::Screen().everything();
+    const auto places = [&](const Node& node) {
+        std::vector<std::size_t> places;
+        for (std::size_t place = 0; place < drawn.size(); ++place) {
+            for (const Node* inside = drawn[place].node.lock().get(); inside; inside = inside->parent()) {
+                if (inside == &node) places.push_back(place);
+            }
+        }
+        return places;
+    };
+    const auto okButton = places(*expect("空按钮1-绿").node.lock()->parent());
+    const auto summary = places(*expect("共出售25个英雄").node.lock());
+    for (int group = 20; group < 25; ++group) {
+        const auto count = places(*shade->childByTag(TAG_SELL_COUNT_BASE + group));
+        ASSERT_FALSE(count.empty());
+        EXPECT_GT(count.front(), okButton.back()) << group;
+    }
+    std::size_t icons = 0;
+    for (const auto& child : shade->children()) {
+        if (!std::dynamic_pointer_cast<IconSprite>(child)) continue;
+        ++icons;
+        EXPECT_LT(places(*child).back(), summary.front()) << "icon " << icons;
+    }
+    EXPECT_EQ(icons, 25u);
+
+    press(Target("确定").exactly());
+    EXPECT_EQ(senders.size(), 1u);
 }
 
 TEST_F(SellConfirmationTest, RecordsWithoutAPictureSignStillStartTheFirstGroup) {

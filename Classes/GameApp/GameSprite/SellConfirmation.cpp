@@ -43,37 +43,38 @@ void addGrid(Node& shade, const Records<Record>& goods) {
     }
 }
 
-/// Opens the box and gives the layer that its grid belongs on; null without a hub.
-Ref<Node> openBox(std::string title, std::string text, std::string summary, Handler okHandler,
-                  std::any userData) {
+/// Everything but the box's own dimming lies on a second shade, the buttons too: the count labels of a grid
+/// that reaches them stand above them, and the summary above the icons.
+template <class Icon, class Record>
+void openBox(std::string title, std::string text, const Records<Record>& goods, std::string summary,
+             Handler okHandler, std::any userData) {
     const auto dialog = MessageDialog::open(Z_QUESTION_BOX, std::move(userData));
-    if (!dialog) return nullptr;
+    if (!dialog) return;
     const auto shade = dialog->add(make<ColorLayer>(GLModeLayer::kDim),
                                    {.z = MessageDialog::kPanelZ, .tag = TAG_SELL_SHADE});
     MessageDialog::addTitle(*shade, std::move(title), kTitleY);
     MessageDialog::addText(*shade, std::move(text), kTextY, VerticalAlign::Top);
+    addGrid<Icon>(*shade, goods);
     shade->add(label(std::move(summary), 24), kSummaryAt);
+    dialog->putButtonsOn(*shade);
     dialog->addButton(kGreenButton, "确定", kOkAt, std::move(okHandler));
     dialog->addSilentButton(kRedButton, "取消", kCancelAt);
-    return shade;
 }
 
 }  // namespace
 
 void SellConfirmation::AskMsg(std::string title, std::string text, const Records<HeroData>& heroes,
                               std::int64_t coins, Handler okHandler, std::any userData) {
-    const auto shade = openBox(std::move(title), std::move(text),
-                               fmt::format("共出售{}个英雄,可获得{}铜钱", heroes.size(), coins),
-                               std::move(okHandler), std::move(userData));
-    if (shade) addGrid<IconSprite>(*shade, heroes);
+    openBox<IconSprite>(std::move(title), std::move(text), heroes,
+                        fmt::format("共出售{}个英雄,可获得{}铜钱", heroes.size(), coins),
+                        std::move(okHandler), std::move(userData));
 }
 
 void SellConfirmation::AskMsg(std::string title, std::string text, const Records<EquipData>& equipment,
                               std::int64_t coins, Handler okHandler, std::any userData) {
-    const auto shade = openBox(std::move(title), std::move(text),
-                               fmt::format("共出售{}个装备,可获得{}铜钱", equipment.size(), coins),
-                               std::move(okHandler), std::move(userData));
-    if (shade) addGrid<EquipSprite>(*shade, equipment);
+    openBox<EquipSprite>(std::move(title), std::move(text), equipment,
+                         fmt::format("共出售{}个装备,可获得{}铜钱", equipment.size(), coins),
+                         std::move(okHandler), std::move(userData));
 }
 
 }  // namespace vaskor

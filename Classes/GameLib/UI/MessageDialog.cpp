@@ -64,6 +64,11 @@ void MessageDialog::addSilentButton(const ButtonArt& art, std::string caption, P
     addCaptionButton(art, std::move(caption), at, {this, &MessageDialog::close});
 }
 
+void MessageDialog::putButtonsOn(Node& panel) {
+    if (const auto menu = subMenu()) menu->removeFromParent();
+    setSubMenu(panel.add(make<Menu>(), {.z = kMenuZ}));
+}
+
 void MessageDialog::addCaptionButton(const ButtonArt& art, std::string caption, Point at, Handler action) {
     subMenu()->add(captionButton(art, std::move(caption), std::move(action)), at)->setUserData(anyUserData());
 }

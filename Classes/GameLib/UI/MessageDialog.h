@@ -34,6 +34,9 @@ public:
     void addButton(const ButtonArt& art, std::string caption, Point at, Handler handler);
     /// A button that only closes the box, without a sound.
     void addSilentButton(const ButtonArt& art, std::string caption, Point at);
+    /// The buttons added from now on lie on `panel`, which stands at the box's origin, at their usual z: a
+    /// panel that carries more of the box puts its buttons among its own elements.
+    void putButtonsOn(Node& panel);
 
     /// On the hub's message layer this closes every other box there too.
     void close();

@@ -1,6 +1,9 @@
 // The activity hub's strip, and the tabs that only show something.
+#include <functional>
+
 #include "ActivityTest.h"
 #include "MainFrameScene.h"
+#include "PagedListView.h"
 #include "RewardTables.h"
 #include "RiskMainView.h"
 #include "ScreenRoutes.h"
@@ -163,6 +166,59 @@ TEST_F(ActivityHubJourney, RewardsAreGroupedAndOrderedByTheirStep) {
     EXPECT_EQ(expect(Target("印章").nth(0)).name, "已发放印章.png");
     EXPECT_EQ(expect(Target("印章").nth(1)).name, "未达成印章.png");
     EXPECT_EQ(expect("222").middle - expect("111").middle, Point(2 * 94, 0));
+}
+
+// The list that lies somewhere in that node, or null.
+Ref<PagedListView> listIn(const Ref<Node>& node) {
+    if (auto list = std::dynamic_pointer_cast<PagedListView>(node)) return list;
+    for (const auto& child : node->children()) {
+        if (auto list = listIn(child)) return list;
+    }
+    return nullptr;
+}
+
+TEST_F(ActivityHubJourney, TheRewardListsAreBoundWithNoRowsOrOneMoreThanTheStepsAndShowEveryStep) {
+    loginAs();
+    Json::Value rows(Json::arrayValue);
+    for (int step = 1; step <= 20; ++step) {
+        Json::Value& row = rows.append(Json::objectValue);
+        row["val"] = step;
+        row["reward_type"] = "金币";
+        row["v1"] = "100";
+    }
+    for (Table<EventReward>* table : std::initializer_list<Table<EventReward>*>{
+             &MActivityGoLevel::shareMActivityGoLevel(),
+             &MActivityContinueLanding::shareMActivityContinueLanding(),
+             &MActivityTotalLanding::shareMActivityTotalLanding()}) {
+        table->modelList.clear();
+        table->createData(rows);
+    }
+    openHub();
+    const struct {
+        std::function<void()> open;
+        const char* firstRow;
+        const char* lastRow;
+        int pages;
+    } tabs[] = {
+        {[&] { pressTab("冲击活动"); }, "到达1级奖励", "到达20级奖励", 0},
+        {[&] { pressTab("连续登录"); }, "连续登陆1天", "连续登陆20天", 2},
+        {[&] { reopenWith({"累计登陆"}); }, "累计登陆1天", "累计登陆20天", 2},
+    };
+    for (const auto& [open, firstRow, lastRow, pages] : tabs) {
+        open();
+        expect(firstRow);
+        wait(1);
+        snap(std::string("activity-rewards-") + firstRow);
+        const auto list = listIn(view(VIEW_ACTIVITIES));
+        ASSERT_TRUE(list) << firstRow;
+        EXPECT_EQ(list->pages(), pages) << firstRow;
+        EXPECT_EQ(list->rowItems.size(), 20u) << firstRow;
+        // The last step ends the list, with no empty row after it.
+        for (int drags = 0; drags < 20 && !shows(lastRow); ++drags) drag({320, 200}, {320, 650});
+        wait(2);
+        EXPECT_GT(expect(lastRow).middle.y, 130 + 105) << lastRow;
+        snap(std::string("activity-rewards-") + lastRow);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
+#include "GLRes.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "MainFrameScene.h"
 #include "ScreenRoutes.h"
 #include "Server/Road.h"
+#include "Server/Server.h"
+#include "engine/Texture.h"
 
 namespace vaskor {
 namespace {
@@ -165,6 +168,29 @@ TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
     press("开战绿按钮");
     wait(1);
     EXPECT_THAT(views(), ElementsAre(VIEW_GATE_STATUS));
+}
+
+TEST_F(GateJourney, TheListsRowSheetIsOpenedByAGoodListAnswer) {
+    loginAs();
+    constexpr char kRow[] = "木板154.png";
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "answered");
+        GLRes::unloadPlist("res.list.rzp", "res.list.plist", "res.list.png");
+        ASSERT_FALSE(engine::frames().find(kRow));
+        if (refused) server().refuseRequest("10077", "次元之门正在维护");
+        press("地图-次元之门文字");
+        if (refused) {
+            expect("次元之门正在维护");
+            EXPECT_FALSE(engine::frames().find(kRow));
+            press("确定");
+            press("探险-按钮");
+            expectView(VIEW_MAIN);
+        } else {
+            settleIn(VIEW_GATE_LIST);
+            EXPECT_TRUE(engine::frames().find(kRow));
+            EXPECT_TRUE(shows("木板154"));
+        }
+    }
 }
 
 TEST_F(GateJourney, AStatusThatNoAnswerHasFilledShowsZeroFigures) {

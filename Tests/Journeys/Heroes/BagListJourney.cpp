@@ -110,6 +110,31 @@ TEST_F(BagListJourney, TheDetailAddsTheWornItemsAndTheTruncatedSuitBonus) {
     snap("hero-detail-intro");
 }
 
+TEST_F(BagListJourney, AReadOnlySlotOpensThePieceOfItsKindThatItFindsAtTheTap) {
+    loginAs();
+    const auto leader = gameData.getHeroListSort().front();
+    const auto weapon = findById(gameData.equipList, leader->worn(EQUIP_WEAPON).id);
+    ASSERT_TRUE(weapon);
+    // A piece of another kind that shares the weapon's id, ahead of it in the list.
+    const auto stray = make<EquipData>(*weapon);
+    stray->equip_type = EQUIP_ARMOUR;
+    stray->equip_name = "同号的护甲";
+    gameData.equipList.insert(gameData.equipList.begin(), stray);
+    viewLayer.removeAllChildren();
+    const auto opener = make<Node>();
+    cardDetailView::openReadOnly(*opener, leader);
+    settle();
+
+    // The record changes while the detail is open.
+    const auto renewed = make<EquipData>(*weapon);
+    renewed->equip_name = "新磨的剑";
+    std::ranges::replace(gameData.equipList, weapon, renewed);
+    tap(109, 432);
+    ASSERT_TRUE(_MainFrameView.childByTag(VIEW_EQUIP_DETAIL));
+    EXPECT_TRUE(shows("新磨的剑"));
+    EXPECT_FALSE(shows("同号的护甲"));
+}
+
 TEST_F(BagListJourney, TheDetailShowsNoMoreStarsThanTheHighestRarityHas) {
     loginAs();
     auto legend = make<HeroData>(*gameData.heroList.front());

@@ -1,5 +1,6 @@
 #include "BagTest.h"
 #include "Server/Server.h"
+#include "Tags.h"
 
 namespace vaskor {
 namespace {
@@ -22,6 +23,15 @@ protected:
         settle();
     }
     int lastPowerNum() { return lastRequest("10030")["power_num"].asInt(); }
+    bool switchEnabled() {
+        const auto header = view(VIEW_FRAGMENTS)->childByTag(TAG_CHIP_HEADER);
+        for (const auto& child : header->children()) {
+            if (const auto menu = std::dynamic_pointer_cast<Menu>(child))
+                return std::dynamic_pointer_cast<MenuItem>(menu->children().at(0))->enabled();
+        }
+        ADD_FAILURE() << "no switch";
+        return false;
+    }
 };
 
 TEST_F(FragmentJourney, UniversalFragmentsStandInOnlyWhileTheSwitchIsOn) {
@@ -64,6 +74,7 @@ TEST_F(FragmentJourney, AnIconShowsTheHeroAndOneWithoutAStackLeavesTheListAwake)
     openWithUniversal(0);
     press("yanqingluo_icon");
     ASSERT_TRUE(detailIsOpen());
+    EXPECT_FALSE(switchEnabled());
     snap("fragment-detail");
     EXPECT_TRUE(shows("卡片碎片"));
     EXPECT_TRUE(reads("?/?"));
@@ -71,6 +82,7 @@ TEST_F(FragmentJourney, AnIconShowsTheHeroAndOneWithoutAStackLeavesTheListAwake)
     EXPECT_FALSE(shows("升级按钮"));
     EXPECT_EQ(sent("10030"), 0);
     goBack();
+    EXPECT_TRUE(switchEnabled());
 
     gameData.delChip(kShortOfFour);
     press("luoqingyi_icon");

@@ -1,9 +1,25 @@
+#include <functional>
+#include <optional>
+
+#include "HubLayers.h"
+#include "MainFrameScene.h"
+#include "ScreenRoutes.h"
 #include "ShopTest.h"
 
 namespace vaskor {
 namespace {
 
 using ItemShopJourney = ShopTest;
+
+// Notes, as the screen that it stands on leaves, whether the ingot draw has come into the content layer yet.
+class LeavingWitness : public Node {
+public:
+    void onExit() override {
+        if (!drawWasIn) drawWasIn = viewLayer.childByTag(VIEW_INGOT_DRAW) != nullptr;
+        Node::onExit();
+    }
+    std::optional<bool> drawWasIn;
+};
 
 TEST_F(ItemShopJourney, APayingPlayerIsNeverShownTheFirstRechargeBanner) {
     loginAs();
@@ -37,6 +53,53 @@ TEST_F(ItemShopJourney, ABoughtTicketPaysForOneDraw) {
     expectOnly(VIEW_DRAW_RESULT);
     EXPECT_FALSE(GameData::FindProperty(ITEM_DRAW_TICKET));
     EXPECT_EQ(gameData.playerData.ingot, 4'900);
+}
+
+// The bag's item list and the item shop spend a ticket the same way.
+TEST_F(ItemShopJourney, ATicketLeavesItsListBeforeTheDrawComesAndNothingOnceTheListIsReplaced) {
+    loginAs();
+    const struct {
+        int list;
+        std::function<void()> askToUse;
+    } ways[] = {
+        {VIEW_BAG_LIST,
+         [&] {
+             press("背包按钮");
+             press("背包-道具按钮");
+             wait(1.5);
+             press("超级抽奖宝玉");
+             expect("确定使用超级抽奖宝玉?");
+         }},
+        {VIEW_ITEM_SHOP,
+         [&] {
+             openShop("商城");
+             press("超级抽奖宝玉");
+             answerBox("确定");
+             expect("是否马上使用【超级抽奖宝玉】?");
+         }},
+    };
+    for (const auto& [list, askToUse] : ways) {
+        SCOPED_TRACE(list);
+        for (const bool replaced : {false, true}) {
+            askToUse();
+            const auto witness = view(list)->add(make<LeavingWitness>());
+            if (replaced) {
+                MainFrameScene::setContentVIew(Routes::create(VIEW_MAIN));
+                expectView(VIEW_MAIN);
+            }
+            answerBox("确定");
+            wait(1);
+            if (replaced) {
+                expectOnly(VIEW_MAIN);
+            } else {
+                expectOnly(VIEW_INGOT_DRAW);
+                EXPECT_EQ(witness->drawWasIn, false);
+            }
+            press("探险-按钮");
+            expectView(VIEW_MAIN);
+        }
+    }
+    EXPECT_EQ(sent("10021"), 0);
 }
 
 TEST_F(ItemShopJourney, ARowShowsThePriceThatItsQuestionAsksAndARefusalItsRemedy) {

@@ -447,6 +447,20 @@ TEST_F(TutorialJourney, AnEvolutionBelowTheRequiredLevelLeadsToTheEnd) {
     leave();
 }
 
+TEST_F(TutorialJourney, AnEvolveTapThatOpensNothingOffersItsStepAgain) {
+    begin();
+    playUpTo(46);
+    // Without a rarity table no evolution opens; the tap has hidden the step, which would go on taking
+    // every touch unseen.
+    const auto rarities = std::exchange(gameData.uncommonLevelList, {});
+    pressCopy();
+    expect(kFinger);
+    EXPECT_FALSE(shows("英雄进化UI"));
+    gameData.uncommonLevelList = rarities;
+    pressCopy();
+    expect("英雄进化UI-按钮1");
+}
+
 // The rewrite takes every answer of the command from now on.
 void spoilAnswers(sandbox::Server& server, const char* command, void (*spoil)(Json::Value& answer)) {
     server.rewriteAnswer(

@@ -28,17 +28,20 @@ constexpr float kIconPitch = 94;
 }  // namespace
 
 RiskUpgradeActivateView::RiskUpgradeActivateView()
-    : RewardListTab(MActivityGoLevel::shareMActivityGoLevel().getArray(), 1, "到达{}级奖励") {}
+    : RewardListTab(MActivityGoLevel::shareMActivityGoLevel().getArray(), 1, "到达{}级奖励",
+                    BoundRows::None) {}
 
 RiskLoginAgainView::RiskLoginAgainView()
-    : RewardListTab(MActivityContinueLanding::shareMActivityContinueLanding().getArray(), 0, "连续登陆{}天") {
-}
+    : RewardListTab(MActivityContinueLanding::shareMActivityContinueLanding().getArray(), 0, "连续登陆{}天",
+                    BoundRows::OneMoreThanTheSteps) {}
 
 RiskLoginCountView::RiskLoginCountView()
-    : RewardListTab(MActivityTotalLanding::shareMActivityTotalLanding().getArray(), 0, "累计登陆{}天") {}
+    : RewardListTab(MActivityTotalLanding::shareMActivityTotalLanding().getArray(), 0, "累计登陆{}天",
+                    BoundRows::OneMoreThanTheSteps) {}
 
-RewardListTab::RewardListTab(const Records<EventReward>& table, int firstStep, std::string_view heading)
-    : heading_(heading) {
+RewardListTab::RewardListTab(const Records<EventReward>& table, int firstStep, std::string_view heading,
+                             BoundRows boundRows)
+    : heading_(heading), boundRows_(boundRows) {
     std::map<int, Records<EventReward>> byStep;
     for (const auto& reward : table) {
         if (reward->val >= firstStep && reward->val < firstStep + kStepsListed) {
@@ -49,13 +52,15 @@ RewardListTab::RewardListTab(const Records<EventReward>& table, int firstStep, s
 }
 
 bool RewardListTab::GetIn() {
+    loadSheet("res.activity");
+    loadSheet("res.bag");
     addBackdrop("大方框.png", 2);
     addTopPanel();
-    loadSheet("res.bag");
 
     const auto list = addPagedList(*this, kListWindow.origin, 10);
     list->setAsc();
-    list->BindSelector(kListWindow.size, groups_.size(), {this, &RewardListTab::pullScrollViewData});
+    const std::size_t rows = boundRows_ == BoundRows::None ? 0 : groups_.size() + 1;
+    list->BindSelector(kListWindow.size, rows, {this, &RewardListTab::pullScrollViewData});
     return true;
 }
 

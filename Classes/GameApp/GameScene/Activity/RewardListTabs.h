@@ -18,8 +18,13 @@ public:
     bool GetIn() override;
 
 protected:
+    // The row count that the list is bound with. Whichever it is, every step lies on the first page, which
+    // is the only one that the list shows.
+    enum class BoundRows { None, OneMoreThanTheSteps };
+
     // A hundred steps from `firstStep` on are listed. The "{}" of `heading` stands for the step.
-    RewardListTab(const Records<EventReward>& table, int firstStep, std::string_view heading);
+    RewardListTab(const Records<EventReward>& table, int firstStep, std::string_view heading,
+                  BoundRows boundRows);
 
 private:
     void pullScrollViewData(PagedListView& list, int page);
@@ -27,6 +32,7 @@ private:
 
     std::vector<Records<EventReward>> groups_;  // by ascending step; none is empty
     std::string_view heading_;
+    BoundRows boundRows_;
 };
 
 class RiskUpgradeActivateView : public RewardListTab {

@@ -54,7 +54,8 @@ void FragmentListView::addHeader() {
                             {.at = kHeaderAt, .z = 2, .anchor = kLowerLeft, .tag = TAG_CHIP_HEADER});
     chipCountLabel_ = header->add(label("", 24), kUniversalCountAt);
     showUniversalCount();
-    addMenu(*header)->add(button("勾底框.png", {this, &FragmentListView::mixChannelSelector}), kSwitchAt);
+    chipSwitchButton_ =
+        addMenu(*header)->add(button("勾底框.png", {this, &FragmentListView::mixChannelSelector}), kSwitchAt);
     chipFirstTick_ = header->add(picture("勾.png"), {.at = kSwitchAt, .visible = false});
     header->add(shadowLabel("万能碎片优先", 24, kWhite, kLowerLeft), kSwitchCaptionAt);
 }
@@ -111,12 +112,17 @@ void FragmentListView::goHeroDetailForChip(Node& icon) {
     GameKit::playClickSound();
     const auto chip = findById(gameData.chipList, icon.tag());
     if (!chip) return;
+    chipSwitchButton_->setEnabled(false);
     closedViewEnabled();
     cardDetailView::openReadOnly(*this, showHeroOf(*chip), VIEW_FRAGMENTS, Z_HERO_SCREEN);
 }
 
+void FragmentListView::openViewEnabled() {
+    CardListView::openViewEnabled();
+    if (chipSwitchButton_) chipSwitchButton_->setEnabled(true);
+}
+
 void FragmentListView::setViewEnabled(bool enabled) {
-    // The switch needs no care of its own: a menu on a hidden screen takes no touches.
     CardListView::setViewEnabled(enabled);
     setbelowMenuVisible(enabled);
     setbelowMenuEnabled(enabled);

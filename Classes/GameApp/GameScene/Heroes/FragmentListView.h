@@ -8,6 +8,10 @@
 namespace vaskor {
 
 class FragmentListView : public CardListView {
+public:
+    // Also switches the universal-first switch on again, which a fragment's hero detail switched off.
+    void openViewEnabled() override;
+
 protected:
     static constexpr Point kBagListAt{52, 135};
 
@@ -28,6 +32,7 @@ private:
     void goHeroDetailForChip(Node& icon);
 
     Ref<Label> chipCountLabel_;
+    Ref<MenuItem> chipSwitchButton_;  // null until the header is built
     Ref<Sprite> chipFirstTick_;
 };
 

@@ -1,8 +1,11 @@
 // How the hero detail is opened and left, and what its buttons do.
+#include <algorithm>
+
 #include "Answer.h"
 #include "DataRobot.h"
 #include "DetailOpener.h"
 #include "EquipSelector.h"
+#include "GLRes.h"
 #include "GLUserData.h"
 #include "GameData.h"
 #include "GameKit.h"
@@ -126,10 +129,15 @@ void cardDetailView::showListForSkillLayer(EquipSlot slot) {
     _MainFrameView.add(EquipSelector::create(slot, hero), {.z = Z_HERO_SCREEN});
 }
 
+// The piece is looked up as the slot is tapped, among those of the slot's own kind.
 void cardDetailView::goEquipDetailView(EquipSlot slot) {
     GameKit::playClickSound();
-    const auto& equipment = slots_[slot].equipment;
-    if (equipment && equipment->equip_type == slot) openEquipDetail(equipment);
+    const WornEquip worn = hero->worn(slot);
+    const auto equipment = std::ranges::find_if(gameData.equipList, [&](const auto& piece) {
+        return piece->equip_type == slot && piece->id == worn.id;
+    });
+    if (equipment == gameData.equipList.end()) return;
+    if (GLRes::hasPicture(GameData::getEquipIconFilename(worn.filesign))) openEquipDetail(*equipment);
 }
 
 void cardDetailView::openEquipDetail(const Ref<EquipData>& equipment) {
@@ -144,6 +152,8 @@ void cardDetailView::MenuItemSel(Node& sender) {
     preViewIDForUpgradeHero = tag();
     preViewIDForCheDimen = 0;
 
+    // In the tutorial the tap has hidden the step, whose overlay goes on taking every touch unseen, so a tap
+    // that opens nothing offers the step again.
     switch (sender.tag()) {
         case VIEW_HERO_UPGRADE: return Guide::feedingOpened(*openFeeding());
         case VIEW_HERO_EVOLVE: return openEvolution();

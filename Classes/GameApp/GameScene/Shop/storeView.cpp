@@ -2,7 +2,6 @@
 
 #include "DataRobot.h"
 #include "GLListSprite.h"
-#include "GLRes.h"
 #include "GameData.h"
 #include "GameKit.h"
 #include "Guide.h"
@@ -12,9 +11,9 @@
 #include "PagedListView.h"
 #include "RechargeQuestion.h"
 #include "RowContent.h"
+#include "Sheets.h"
 #include "Widgets.h"
 #include "propertyListItemCreateor.h"
-#include "storeMoneyGetCard.h"
 
 namespace vaskor {
 namespace {
@@ -106,9 +105,9 @@ bool storeView::GetIn() {
 }
 
 void storeView::addList() {
+    loadSheet("res.list");
     const auto list = add(PagedListView::create(), kListWindow.origin, 1);
     list->SetCanRollPage(false);
-    GLRes::loadRes("res.list.rzp");
     list->loadRes("res.list.plist", "res.list.png");
 
     // The list stacks its rows upwards, so the last good comes first.
@@ -124,10 +123,11 @@ void storeView::addList() {
 }
 
 Ref<Node> storeView::rowOf(const ShopData& good) {
-    const auto row = GLListSprite::create(kListRow, {this, &storeView::ListItemClick});
+    const auto row = propertyListItemCreateor::getBgSprite(
+        GLListSprite::create(kListRow, {this, &storeView::ListItemClick}));
     row->setTag(good.id);
     row->setListRect(kRowTouchArea);
-    return propertyListItemCreateor::getBgSprite(row);
+    return row;
 }
 
 void storeView::ListItemClick(Node& row) {
@@ -168,7 +168,7 @@ void storeView::ConfirmUseItem(Node& button) {
     const int recordId = button.userData<int>();
     const auto item = findById(gameData.propertyList, recordId);
     if (item && item->property_id == ITEM_DRAW_TICKET) {
-        replaceWith(storeMoneyGetCard::create());
+        leaveFor(VIEW_INGOT_DRAW);
     } else {
         DataRobot::shareDataRobot().usestoregood(recordId, {this, &storeView::UserItemFin});
     }
