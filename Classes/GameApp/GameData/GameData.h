@@ -55,8 +55,8 @@ public:
     void getCardValue(JsonView object, HeroData& hero) const;
     // Takes over the team that a leader or member answer returns, and rebuilds the battle array. Its "hero"
     // names the whole team, so every other hero leaves it; a list of which any place cannot be read, or that
-    // has no leader, leaves the team as it was. The fight value, and for the member answer the ally's place,
-    // come from its "player_data" where that holds a number for them.
+    // has no leader, leaves the team as it was. The fight value comes from its "player_data", read leniently
+    // (a missing one is 0); the member answer's ally place too, but only where that holds a number.
     enum class AllyPlace { Kept, Answered };
     void adoptLineUp(JsonView answer, AllyPlace ally = AllyPlace::Kept);
     // Rebuilds the battle array: the team in list order, the ally's place, then the free places.

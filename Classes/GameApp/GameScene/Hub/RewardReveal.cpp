@@ -52,7 +52,6 @@ constexpr Point kCardAt{320, 565};
 constexpr Point kCardPanelAt{320, 245};
 constexpr Point kHeroNameAt{320, 428};
 constexpr float kStarPitch = 28;
-constexpr int kMostStars = 7;
 constexpr TextBox kHeroIntroBox{{560, 200}, Align::Left};
 
 // What tells the description of a hero from that of a fragment.
@@ -151,7 +150,8 @@ Ref<Node> addCard(Node& frame, JsonView reward, const CardLayout& layout) {
     card->run(GlobalView::cardAction(*card));
     frame.add(picture(layout.panel), kCardPanelAt, kContentZ);
     frame.add(shadowLabel(reward[layout.nameKey].text(), 30), kHeroNameAt, kCardTextZ);
-    const int stars = std::min(reward["uncommon"].integer(), kMostStars);
+    // As many as GameData::rarityStars gives, read from a number or a numeric text.
+    const int stars = std::min(reward["uncommon"].integer(), RARITY_MAX);
     for (int i = 0; i < stars; ++i) {
         frame.add(picture("星星.png"), layout.firstStarAt + Point{kStarPitch * static_cast<float>(i), 0},
                   kCardTextZ);
