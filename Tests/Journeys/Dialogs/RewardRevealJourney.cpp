@@ -141,8 +141,8 @@ TEST_F(RewardRevealJourney, ACardsLongDescriptionIsCutWithoutALineInTheLog) {
     std::string intro;
     for (int i = 0; i < 90; ++i) intro += i % 2 ? "雪" : "山";
     hero->intro = intro;
-    const std::string shown = GlobalView::shortened(intro);
-    ASSERT_LT(shown.size(), intro.size());
+    // Ninety characters keep their first 81, of three bytes each.
+    const std::string shown = intro.substr(0, 81 * 3) + "...";
 
     MainFrameScene::mainShowequ(REVEAL_CARD, cards);
     wait(2.4);

@@ -209,6 +209,7 @@ TEST_F(ExploreJourney, AStageWhoseEntryIsRefusedToTheLastTryLeadsToItsAreasStage
     EXPECT_EQ(sent(kEnter), 1u + 5u);
     EXPECT_THAT(views(), ElementsAre(VIEW_EXPLORE_STAGES));
     expect("需要等级:42");
+    EXPECT_TRUE(shows("云梦雪山")) << "the stage list is titled with its area";
     wait(1);
     snap("explore-refused-stage");
     EXPECT_EQ(count("达到42级才能进入"), 1u);
