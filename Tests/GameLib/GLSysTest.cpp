@@ -81,6 +81,14 @@ TEST_F(WebPage, IsPlacedInWholePixelsAndLoadedEvenWhenItCannotBePlacedAndOnlyAMi
     EXPECT_THAT(logged.lines, ElementsAre("jni:displayWebView 函数不存在"));
 }
 
+TEST_F(WebPage, WithoutTheActivityRemovingItDoesNothingAndSaysNothing) {
+    view.showWebView("http://example.com/", {});
+    java->remove(kJNIPakageName, "getJavaActivity");
+    view.removeWebView();
+    EXPECT_THAT(calls, ElementsAre("displayWebView 0 0 0 0", "updateURL http://example.com/"));
+    EXPECT_THAT(logged.lines, testing::IsEmpty());
+}
+
 // A screen that replaces another is built before the other leaves.
 TEST_F(WebPage, IsRemovedOnlyByTheHandleThatShowedItLast) {
     view.removeWebView();

@@ -79,6 +79,8 @@ TEST_F(HomeMapJourney, BadgesCloseRanks) {
 }
 
 // Each check takes the tasks in their display order, which the log tells with their number.
+// Each badge check takes the tasks in their order, which logs their number, also while the tutorial runs and
+// shows no badges.
 TEST_F(HomeMapJourney, EachBadgeCheckTakesTheTasksInTheirOrder) {
     loginAs();
     for (const std::size_t count : {std::size_t{23}, std::size_t{24}}) {
@@ -86,6 +88,10 @@ TEST_F(HomeMapJourney, EachBadgeCheckTakesTheTasksInTheirOrder) {
         wait(1.1);
         EXPECT_TRUE(logged(fmt::format("task count {}", count))) << count;
     }
+    gameData.playerData.isnew = 1;
+    gameData.taskList.resize(25, std::make_shared<TaskData>());
+    wait(1.1);
+    EXPECT_TRUE(logged("task count 25")) << "in the tutorial";
 }
 
 TEST_F(HomeMapJourney, TheDailyRewardIsOfferedOnANewDayExceptToThoseWithoutOne) {
