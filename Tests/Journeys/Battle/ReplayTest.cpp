@@ -69,6 +69,53 @@ TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
     EXPECT_TRUE(played("misseffect") && played("herodead") && played("getmoney"));
 }
 
+// A number waits off the screen at full size for half a unit, then jumps to its target shrunk and clear,
+// grows out of it over a unit (a critical one to 1.2) and holds there.
+TEST_F(ScriptReplay, ANumberWaitsOffTheScreenThenGrowsOutOfItsTarget) {
+    replay(wave(
+        R"({"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 500, "iscrit": true, "hp": 2000}]},
+                   {"attack_src_pos": 1, "attack_target": [{"pos": HERO, "val": 0, "hp": 5}]},
+                   {"type": 2, "state": true})"));
+    const auto numberOf = [&](std::string_view text) -> Ref<Node> {
+        for (const auto& child : view(VIEW_BATTLE)->children()) {
+            if (child->shownText() == text) return child;
+            const auto sprite = std::dynamic_pointer_cast<Sprite>(child);
+            if (sprite && sprite->frame() && sprite->frame()->name == text) return child;
+        }
+        return nullptr;
+    };
+    const float framesPerUnit = BattleScene::getDur1() * 60;
+    struct Shown {
+        std::string_view name;
+        Point target;
+        float grown;
+    };
+    for (const Shown& shown : {Shown{"-500", CardSprite::homePointOf(1), 1.2f},
+                               Shown{"战斗UI-MISS.png", CardSprite::homePointOf(placeOf(0)), 1}}) {
+        SCOPED_TRACE(shown.name);
+        waitUntil([&] { return numberOf(shown.name) != nullptr; });
+        const auto number = numberOf(shown.name);
+        EXPECT_EQ(number->z(), 5);
+        const std::int64_t added = frame();
+        // Its first frames and the last before half a unit.
+        for (const int frames : {0, 1, static_cast<int>(framesPerUnit / 2) - 1}) {
+            step(static_cast<int>(added + frames - frame()));
+            EXPECT_TRUE(number->visible()) << frames;
+            EXPECT_EQ(number->position(), Point(-1000, -1000)) << frames;
+            EXPECT_FLOAT_EQ(number->scale(), 1) << frames;
+        }
+        step(2);
+        EXPECT_TRUE(number->visible());
+        EXPECT_EQ(number->position(), shown.target);
+        EXPECT_LT(number->scale(), 0.2f);
+        EXPECT_LT(number->opacity(), 40);
+        step(static_cast<int>(added + 1.6f * framesPerUnit - frame()));
+        EXPECT_EQ(number->position(), shown.target);
+        EXPECT_FLOAT_EQ(number->scale(), shown.grown);
+        EXPECT_EQ(number->opacity(), 255);
+    }
+}
+
 // Health is absolute: the bar shows what the script says, beyond the maximum too; of no maximum nothing is
 // left.
 TEST_F(ScriptReplay, BarsShowTheHealthThatTheScriptGives) {

@@ -7,6 +7,34 @@
 namespace vaskor {
 namespace {
 
+/// One step of a walk-in: when it begins and how long its move takes (in units), how far below the walk's
+/// start it takes the ground, and its footfall, which sounds half a unit into it.
+struct WalkStep {
+    float begins, moves, lowers;
+    const char* foot;
+};
+constexpr WalkStep kWalk[] = {{0, 1, 65, "m_flght_runstep0.wav"},
+                              {0.9f, 0.9f, 130, "m_flght_runstep1.wav"},
+                              {1.8f, 0.9f, 195, "m_flght_runstep0.wav"},
+                              {2.7f, 0.9f, 260, "m_flght_runstep1.wav"}};
+
+/// Where the ground stands that many units into a walk that began at `start`. A step that begins while the
+/// one before still moves takes over from wherever that one has got to.
+float walkedGround(float start, float units) {
+    const WalkStep* moving = nullptr;
+    float from = start;
+    const auto along = [&](float at) {
+        const float done = std::min(1.0f, (at - moving->begins) / moving->moves);
+        return from + (start - moving->lowers - from) * done;
+    };
+    for (const WalkStep& walk : kWalk) {
+        if (units < walk.begins) break;
+        if (moving) from = along(walk.begins);
+        moving = &walk;
+    }
+    return moving ? along(units) : start;
+}
+
 class Waves : public BattleJourney {
 protected:
     Waves() { loginAs(); }
@@ -105,34 +133,39 @@ TEST_F(Waves, EachWalkInIsFourStepsOf65PointsToAlternatingFootfalls) {
     enterStage();
     const Node& ground = *picturesOnBattle("scene_").at(0)->parent();
     const float framesPerUnit = BattleScene::getDur1() * 60;
-    // The walk's four footfalls, by the frame at which each sounds, and then the time for its last step.
-    const auto listen = [&] {
+    // One frame of the fastest step's motion, for a step that the timer begins on the next frame.
+    const float slack = 80 / framesPerUnit + 0.5f;
+
+    for (const float start : {0.0f, -260.0f}) {
+        SCOPED_TRACE(start);
+        std::vector<std::pair<std::int64_t, float>> heights;
         std::vector<std::pair<std::string, std::int64_t>> footfalls;
         const std::int64_t end = frame() + static_cast<std::int64_t>(6 * framesPerUnit);
-        for (std::size_t heard = audio::played().size(); footfalls.size() < 4 && frame() < end;
-             heard = audio::played().size()) {
+        for (std::size_t heard = audio::played().size(); frame() < end; heard = audio::played().size()) {
             step();
+            heights.emplace_back(frame(), ground.position().y);
             for (std::size_t i = heard; i < audio::played().size(); ++i) {
                 if (audio::played()[i].find("runstep") != std::string::npos) {
                     footfalls.emplace_back(audio::played()[i], frame());
                 }
             }
         }
-        wait(BattleScene::getDur1());
-        return footfalls;
-    };
+        // The first step moves 65 points in a unit, so its first lowered frame tells when the walk began.
+        const auto first =
+            std::ranges::find_if(heights, [&](const auto& height) { return height.second < start; });
+        ASSERT_NE(first, heights.end());
+        const float began = static_cast<float>(first->first) - (start - first->second) / 65 * framesPerUnit;
+        const auto unitsIn = [&](std::int64_t at) {
+            return (static_cast<float>(at) - began) / framesPerUnit;
+        };
 
-    for (const float lowered : {260.0f, 520.0f}) {
-        const auto footfalls = listen();
-        ASSERT_EQ(footfalls.size(), 4) << "after the ground went " << lowered;
+        ASSERT_EQ(footfalls.size(), 4);
         for (std::size_t i = 0; i < footfalls.size(); ++i) {
-            EXPECT_EQ(footfalls[i].first, i % 2 == 0 ? "m_flght_runstep0.wav" : "m_flght_runstep1.wav") << i;
-            // A step every 0.9 time units.
-            EXPECT_NEAR(static_cast<float>(footfalls[i].second - footfalls[0].second),
-                        0.9f * framesPerUnit * i, 1)
-                << i;
+            EXPECT_EQ(footfalls[i].first, kWalk[i].foot) << i;
+            EXPECT_NEAR(unitsIn(footfalls[i].second), kWalk[i].begins + 0.5f, 1.5f / framesPerUnit) << i;
         }
-        EXPECT_FLOAT_EQ(ground.position().y, -lowered) << "the ground is never put back";
+        for (const auto& [at, y] : heights) EXPECT_NEAR(y, walkedGround(start, unitsIn(at)), slack) << at;
+        EXPECT_FLOAT_EQ(ground.position().y, start - 260) << "the ground is never put back";
         press(kForward);
     }
 }

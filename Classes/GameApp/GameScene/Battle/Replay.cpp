@@ -12,6 +12,9 @@ using namespace act;
 constexpr const char* kTickTimer = "replay";
 constexpr float kTickUnits = 2.2f;
 constexpr int kNumberZ = 5;
+constexpr Point kNumberWaitsAt{-1000, -1000};
+/// The steps that only set a number up take next to no time (seconds).
+constexpr float kMoment = 0.001f;
 /// The target effect of the first buff; those of the others follow in the order of their icons.
 constexpr int kFirstBuffEffect = 11;
 
@@ -110,10 +113,12 @@ void Replay::playOnTarget(CardSprite& actor, const FightAttack& attack, const Fi
 void Replay::ShowBlood(int value, Point at, bool damage, bool critical) {
     constexpr float kTiny = 0.01f;
     const float u = CardSprite::getDur1();
-    layer_
-        .add(numberFor(value, damage, critical), {.at = at, .z = kNumberZ, .scale = kTiny, .visible = false})
-        ->run(sequence({delay(u / 2), show(), spawn({scaleTo(u, critical ? 1.2f : 1), fadeIn(u)}),
-                        delay(1.5f * u), spawn({scaleTo(u / 2, kTiny), fadeOut(u / 2)}), remove()}));
+    // The number waits off the screen at full size, then in a moment jumps to the target, shrunk and clear,
+    // and grows out of it there.
+    layer_.add(numberFor(value, damage, critical), kNumberWaitsAt, kNumberZ)
+        ->run(sequence({delay(u / 2), fadeOut(kMoment), moveTo(kMoment, at), scaleTo(kMoment, kTiny),
+                        spawn({scaleTo(u, critical ? 1.2f : 1), fadeIn(u)}), delay(1.5f * u),
+                        spawn({scaleTo(u / 2, kTiny), fadeOut(u / 2)}), hide(), remove()}));
     if (value == 0) effects_.playSoundAfter(0.5f, "m_attatc_misseffect.wav");
 }
 
