@@ -213,10 +213,12 @@ TEST_F(ActivityHubJourney, TheRewardListsAreBoundWithNoRowsOrOneMoreThanTheSteps
         ASSERT_TRUE(list) << firstRow;
         EXPECT_EQ(list->pages(), pages) << firstRow;
         EXPECT_EQ(list->rowItems.size(), 20u) << firstRow;
-        // The last step ends the list, with no empty row after it.
+        // The last step ends the list, with no empty row after it: dragged on past the end, the list settles
+        // with that row on the bottom edge of its window, where its heading lies 158 above.
         for (int drags = 0; drags < 20 && !shows(lastRow); ++drags) drag({320, 200}, {320, 650});
+        for (int drags = 0; drags < 3; ++drags) drag({320, 200}, {320, 650});
         wait(2);
-        EXPECT_GT(expect(lastRow).middle.y, 130 + 105) << lastRow;
+        EXPECT_FLOAT_EQ(expect(lastRow).bounds.origin.y, 130 + 158) << lastRow;
         snap(std::string("activity-rewards-") + lastRow);
     }
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "GLRes.h"
 #include "GameData.h"
 #include "Journey.h"
@@ -170,25 +172,45 @@ TEST_F(GateJourney, TheStatusFollowsAFriendsGateFromExplorationToItsBoss) {
     EXPECT_THAT(views(), ElementsAre(VIEW_GATE_STATUS));
 }
 
-TEST_F(GateJourney, TheListsRowSheetIsOpenedByAGoodListAnswer) {
+// Both gate lists open the list pack's sheet, which their rows are cut from, only once a good list answer has
+// brought gates to show.
+TEST_F(GateJourney, EachGateListOpensItsRowSheetOnAGoodListAnswer) {
     loginAs();
-    constexpr char kRow[] = "木板154.png";
-    for (const bool refused : {true, false}) {
-        SCOPED_TRACE(refused ? "refused" : "answered");
-        GLRes::unloadPlist("res.list.rzp", "res.list.plist", "res.list.png");
-        ASSERT_FALSE(engine::frames().find(kRow));
-        if (refused) server().refuseRequest("10077", "次元之门正在维护");
-        press("地图-次元之门文字");
-        if (refused) {
-            expect("次元之门正在维护");
-            EXPECT_FALSE(engine::frames().find(kRow));
-            press("确定");
+    const struct {
+        const char* name;
+        std::function<void()> reach;  // the screen with the opener
+        const char* opener;
+        const char* command;
+        int view;
+        const char* row;
+    } lists[] = {
+        {"open gates", [] {}, "地图-次元之门文字", "10077", VIEW_GATE_LIST, "木板154.png"},
+        {"gates to open",
+         [this] {
+             press("地图-次元之门文字");
+             settleIn(VIEW_GATE_LIST);
+         },
+         "创建按钮", "10078", VIEW_GATE_CREATE, "木板128.png"},
+    };
+    for (const auto& [name, reach, opener, command, view, row] : lists) {
+        for (const bool refused : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, refused ? "refused" : "answered"));
+            reach();
+            GLRes::unloadPlist("res.list.rzp", "res.list.plist", "res.list.png");
+            ASSERT_FALSE(engine::frames().find(row));
+            if (refused) server().refuseRequest(command, "次元之门正在维护");
+            press(opener);
+            if (refused) {
+                expect("次元之门正在维护");
+                EXPECT_FALSE(engine::frames().find(row));
+                press("确定");
+            } else {
+                settleIn(view);
+                EXPECT_TRUE(engine::frames().find(row));
+                EXPECT_TRUE(shows(row));
+            }
             press("探险-按钮");
             expectView(VIEW_MAIN);
-        } else {
-            settleIn(VIEW_GATE_LIST);
-            EXPECT_TRUE(engine::frames().find(kRow));
-            EXPECT_TRUE(shows("木板154"));
         }
     }
 }

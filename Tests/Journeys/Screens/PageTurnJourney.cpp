@@ -3,12 +3,16 @@
 #include <fmt/format.h>
 
 #include "ElitedetailListView.h"
+#include "FightHeroView.h"
 #include "GameData.h"
 #include "Journey.h"
 #include "JsonBuilders.h"
 #include "MainFrameScene.h"
 #include "PagedListView.h"
+#include "RewardTables.h"
+#include "RiskMainView.h"
 #include "ScreenRoutes.h"
+#include "cheDimenBattleEndRankingView.h"
 #include "engine/Director.h"
 
 namespace vaskor {
@@ -104,6 +108,74 @@ Json::Value gate(int number) {
                             {"boss_hp_rate", 100}});
 }
 
+Json::Value ally(int number) {
+    return sandbox::object({{"id", number},
+                            {"player_id", 9000 + number},
+                            {"player_nickname", fmt::format("助战{}", number)},
+                            {"player_level", 10},
+                            {"type", 1},
+                            {"vip_level", 0},
+                            {"five_e", "金"},
+                            {"filesign", "zhaoyun"},
+                            {"hero_level", 10},
+                            {"hero_type", 1}});
+}
+
+Json::Value gatePlayer(int number) {
+    return sandbox::object({{"level", 10},
+                            {"filesign", "zhaoyun"},
+                            {"five_e", "金"},
+                            {"player_name", fmt::format("侠客{}", number)},
+                            {"explore_step_count", 30 - number},
+                            {"boss_attack_hp", 1000 - number},
+                            {"ranking", number}});
+}
+
+/// The ranking of a finished gate that `kRows` players have joined.
+Ref<Node> gateRanking() {
+    Json::Value answer = sandbox::object({{"state", true}, {"gate_state", -1}});
+    for (int number = 1; number <= kRows; ++number) answer["player"].append(gatePlayer(number));
+    return cheDimenBattleEndRankingView::create(Answer(answer));
+}
+
+/// An activity of `kRows` stages, which the player has chosen.
+void chooseAnActivityOfManyStages() {
+    auto activity = std::make_shared<ActivityData>();
+    activity->id = 101;
+    activity->name = "试炼活动";
+    for (int number = 1; number <= kRows; ++number) {
+        activity->dup.push_back(std::make_shared<ActivityItemData>());
+        activity->dup.back()->id = 200 + number;
+        activity->dup.back()->name = fmt::format("试炼{}", number);
+    }
+    gameData.activityList = {activity};
+    gameData.activityId = activity->id;
+    gameData.activityName = activity->name;
+}
+
+/// A login reward for each of `kRows` days, in the table of that tab, whose name the activity hub then shows
+/// first.
+template <class Table>
+std::function<void(Journey&)> loginRewards(Table& table, std::string firstActivity) {
+    return [&table, firstActivity](Journey&) {
+        Json::Value rows(Json::arrayValue);
+        for (int day = 1; day <= kRows; ++day) {
+            rows.append(sandbox::object({{"id", day}, {"val", day}, {"reward_type", "金币"}, {"v1", "100"}}));
+        }
+        table.modelList.clear();
+        table.createData(rows);
+        gameData.sysData.activity.clear();
+        gameData.sysData.activity.push_back(std::make_shared<_SysDataStructActivity>());
+        gameData.sysData.activity.back()->name = firstActivity;
+    };
+}
+
+Ref<Node> activityHubWithItsFirstTab() {
+    const auto hub = RiskMainView::create();
+    hub->originalView();
+    return hub;
+}
+
 /// The stages of the first area, which the player has chosen, grown to `kRows`.
 void growStages(Records<DupMainItem>& areas, int& chosenArea) {
     ASSERT_FALSE(areas.empty());
@@ -138,6 +210,15 @@ std::vector<ListCase> everyList() {
         {"GatesToOpen", answerWith("10078", "gate_list", gate), VIEW_GATE_CREATE, false},
         {"FriendRequests", answerWith("10047", "friend_data", friendRequest), VIEW_FRIEND_ADD, false},
         {"RechargeOffers", in([] { grow(gameData.reChargeList); }), VIEW_RECHARGE, false},
+        {"Allies", answerWith("10004", "friend", ally), VIEW_ALLY_CHOICE, false,
+         [] { return FightHeroView::create(VIEW_BATTLEFIELD_STAGES, false); }},
+        {"GateRanking", in([] {}), VIEW_GATE_RANKING, false, gateRanking},
+        {"ActivityStages", in(chooseAnActivityOfManyStages), VIEW_ACTIVITY_STAGES, false},
+        // Bound with one row more than the days, which the row source leaves out.
+        {"LoginStreakRewards", loginRewards(MActivityContinueLanding::shareMActivityContinueLanding(), "连续登录"),
+         VIEW_ACTIVITIES, false, activityHubWithItsFirstTab},
+        {"LoginTotalRewards", loginRewards(MActivityTotalLanding::shareMActivityTotalLanding(), "累计登陆"),
+         VIEW_ACTIVITIES, false, activityHubWithItsFirstTab},
         // Where it allows the swipe or leaves it to the page count, the list turns.
         {"ExploreStages", in([] { growStages(gameData.searchDupList, gameData.dup_main_id); }),
          VIEW_EXPLORE_STAGES, true,

@@ -9,6 +9,7 @@
 #include "MessageBox.h"
 #include "PagedListView.h"
 #include "ScreenRoutes.h"
+#include "Sheets.h"
 
 namespace vaskor {
 namespace {
@@ -55,8 +56,17 @@ bool CHEView::GetIn() {
 
 void CHEView::addList(Point at, const std::string& sheet) {
     GLRes::loadRes("res.list.rzp");
-    list = add(PagedListView::create(), at, 1);
+    addEmptyList(at);
     list->loadRes(sheet + ".plist", sheet + ".png");
+}
+
+void CHEView::addEmptyList(Point at) {
+    list = add(PagedListView::create(), at, 1);
+}
+
+void CHEView::openListSheet() {
+    loadSheet("res.list");
+    list->loadRes("res.list.plist", "res.list.png");
 }
 
 void CHEView::getListFinish(const Answer& answer) {

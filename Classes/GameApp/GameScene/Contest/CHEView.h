@@ -25,6 +25,10 @@ protected:
     // Adds `list`, not yet bound, by its lower left corner. Its rows come from the sheet of that name in the
     // list pack.
     void addList(Point at, const std::string& sheet = "res.list");
+    // Adds `list` as `addList` does, but with no sheet yet: a list whose rows wait for an answer opens the
+    // list pack and its sheet with `openListSheet` once the answer is good.
+    void addEmptyList(Point at);
+    void openListSheet();
 
     Ref<PagedListView> list;
 

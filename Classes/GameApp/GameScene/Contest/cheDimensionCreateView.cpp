@@ -47,7 +47,7 @@ bool cheDimensionCreateView::GetIn() {
     createInfo("创建副本title.png", backTo(VIEW_GATE_LIST));
     loadSheet("res.fight");
     addKeyCount();
-    addList(kListWindow.origin);
+    addEmptyList(kListWindow.origin);
     DataRobot::shareDataRobot().getNewDimenGateList({this, &cheDimensionCreateView::getListFin});
     return true;
 }
@@ -62,6 +62,8 @@ void cheDimensionCreateView::addKeyCount() {
 void cheDimensionCreateView::getListFin(const Answer& answer) {
     if (!answer.ok()) return showRefusal(answer);
     DimenGateCreate::shareDimenGateCreate().createData(answer["gate_list"]);
+    // The row pictures are opened only for gates to show.
+    openListSheet();
     list->BindSelector(kListWindow.size, kRowCount, {this, &cheDimensionCreateView::pullScrollViewData});
 }
 

@@ -72,7 +72,7 @@ bool cheDimensionView::GetIn() {
     createInfo("次元之门title.png", backTo(VIEW_CONTEST),
                navButton("创建按钮", {this, &cheDimensionView::createSel}));
     gameData.new_ddr = false;
-    list = add(PagedListView::create(), kListAt, 1);
+    addEmptyList(kListAt);
     DataRobot::shareDataRobot().getDimenGateList({this, &cheDimensionView::getListFin});
     return true;
 }
@@ -93,8 +93,7 @@ void cheDimensionView::getListFin(const Answer& answer) {
     DimenGateData::shareDimenGateDataCreate().createData(answer["gate_list"]);
     // The row pictures are opened only for gates to show.
     loadSheet("res.fight");
-    loadSheet("res.list");
-    list->loadRes("res.list.plist", "res.list.png");
+    openListSheet();
     list->BindSelector(kListSize, kRowCount, {this, &cheDimensionView::pullScrollViewData});
 }
 
