@@ -1,8 +1,9 @@
 // The view ids. A screen's id is its node tag, by which screens find, remove and return to each other, and
 // the bottom tabs, the home map's buttons and the system button carry the id of the screen they open as their
-// tag. The numbers are fixed: the driver reports the screens by them. Not every screen has an id: the activity
-// tabs and the world boss keep the base screen's TAG_VIEW_DEFAULT. Nor every id a screen: VIEW_ACTIVITY_LIST
-// only names the way back to the activity stages, and VIEW_ACHIEVEMENTS and VIEW_BAG_CHOOSE tag nothing.
+// tag. The numbers are fixed: the driver reports the screens by them. Not every screen has an id: the
+// activity tabs and the world boss keep the base screen's TAG_VIEW_DEFAULT. Nor every id a screen:
+// VIEW_ACTIVITY_LIST only names the way back to the activity stages, and VIEW_ACHIEVEMENTS and
+// VIEW_BAG_CHOOSE tag nothing.
 #pragma once
 
 namespace vaskor {
