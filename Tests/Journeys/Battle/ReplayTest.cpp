@@ -70,7 +70,7 @@ TEST_F(ScriptReplay, ShowsBarsNumbersBuffsDropsAndDeaths) {
 }
 
 // A number waits off the screen at full size for half a unit, then jumps to its target shrunk and clear,
-// grows out of it over a unit (a critical one to 1.2) and holds there.
+// grows out of it over a unit (a critical one to 1.2), holds there, and shrinks away.
 TEST_F(ScriptReplay, ANumberWaitsOffTheScreenThenGrowsOutOfItsTarget) {
     replay(wave(
         R"({"attack_src_pos": HERO, "attack_target": [{"pos": 1, "val": 500, "iscrit": true, "hp": 2000}]},
@@ -113,6 +113,17 @@ TEST_F(ScriptReplay, ANumberWaitsOffTheScreenThenGrowsOutOfItsTarget) {
         EXPECT_EQ(number->position(), shown.target);
         EXPECT_FLOAT_EQ(number->scale(), shown.grown);
         EXPECT_EQ(number->opacity(), 255);
+        // It holds for one and a half units, then shrinks and fades away over half a unit and goes. (The
+        // first number is still holding when the second comes, so the last one is followed to its end.)
+        if (shown.name != "战斗UI-MISS.png") continue;
+        step(static_cast<int>(added + 2.9f * framesPerUnit - frame()));
+        EXPECT_FLOAT_EQ(number->scale(), shown.grown);
+        EXPECT_EQ(number->opacity(), 255);
+        step(static_cast<int>(added + 3.3f * framesPerUnit - frame()));
+        EXPECT_LT(number->scale(), 0.7f * shown.grown);
+        EXPECT_LT(number->opacity(), 200);
+        step(static_cast<int>(added + 3.6f * framesPerUnit - frame()));
+        EXPECT_EQ(numberOf(shown.name), nullptr);
     }
 }
 

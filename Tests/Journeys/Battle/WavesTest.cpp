@@ -162,7 +162,10 @@ TEST_F(Waves, EachWalkInIsFourStepsOf65PointsToAlternatingFootfalls) {
         ASSERT_EQ(footfalls.size(), 4);
         for (std::size_t i = 0; i < footfalls.size(); ++i) {
             EXPECT_EQ(footfalls[i].first, kWalk[i].foot) << i;
-            EXPECT_NEAR(unitsIn(footfalls[i].second), kWalk[i].begins + 0.5f, 1.5f / framesPerUnit) << i;
+            // Heard on the first frame at or after half a unit into its step: the timer ticks on frames.
+            const float framesLate = (unitsIn(footfalls[i].second) - kWalk[i].begins - 0.5f) * framesPerUnit;
+            EXPECT_GE(framesLate, -0.25f) << i;
+            EXPECT_LE(framesLate, 1.25f) << i;
         }
         for (const auto& [at, y] : heights) EXPECT_NEAR(y, walkedGround(start, unitsIn(at)), slack) << at;
         EXPECT_FLOAT_EQ(ground.position().y, start - 260) << "the ground is never put back";
