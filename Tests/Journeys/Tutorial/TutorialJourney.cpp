@@ -335,6 +335,33 @@ TEST_F(TutorialJourney, ARefusedStepIsOfferedAgain) {
     leave();
 }
 
+TEST_F(TutorialJourney, TheMapIsDeafUntilTheEndIsAnsweredThoughAnotherAnswerLiftsTheWait) {
+    begin();
+    playUpTo(51);
+    server().holdAnswer(kEnd);
+    read(kFarewell);
+    // The comeback's answer takes the one wait layer away while the end is still unanswered.
+    background();
+    foreground();
+    wait(1);
+    ASSERT_EQ(sent("10049"), 1u);
+    ASSERT_EQ(server().heldAnswers(), 1);
+    // The exploration's hint would close the road's team, its way back and the system button for good.
+    tap(511, 599);
+    EXPECT_EQ(views(), std::vector{int{VIEW_MAIN}}) << "the map is deaf while the end is unanswered";
+
+    server().releaseAnswers();
+    expect(kLoginReward);
+    EXPECT_EQ(gameData.playerData.isnew, 0);
+    press(kLoginReward);
+    press("探险按钮1");
+    expectView(VIEW_EXPLORE);
+    wait(1);
+    EXPECT_EQ(deadControlsReport(), "");
+    press("探险_返回按钮");
+    expectView(VIEW_EXPLORE_STAGES);
+}
+
 TEST_F(TutorialJourney, OnlyTheStepTakesTaps) {
     begin();
     tap(320, 480);

@@ -103,6 +103,10 @@ void BeginnersGuide::resume() {
 
 void BeginnersGuide::removeEndLayer() {
     dismiss();
+    // The tutorial runs on until the end is answered, and a tap on the map would start its steps again,
+    // which nothing undoes once the answer has ended it. The request's wait layer is not enough: the first
+    // answer of any other request takes it away, and there is none between two attempts.
+    GuideKit::createOverlay(Z_GUIDE);
     requestEnd();
 }
 
@@ -112,12 +116,8 @@ void BeginnersGuide::requestEnd() {
 
 void BeginnersGuide::overNewPlayerFinish(const Answer& answer) {
     logLine(Payload::forLog(answer.json().raw()));
+    if (progress.endResender.handled(answer, {_MainFrameView.get(), &requestEnd})) return;
     GuideKit::removeLayer();
-    if (progress.endResender.handled(answer, {_MainFrameView.get(), &requestEnd})) {
-        // Between two attempts a tap on the map would start the steps again.
-        GuideKit::createOverlay(Z_GUIDE);
-        return;
-    }
     if (!answer.ok()) return show(GuideStep::showEndLayer);
 
     gameData.createDupList(answer["dup_data"]);
