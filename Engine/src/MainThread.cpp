@@ -29,6 +29,11 @@ void runPostedWork() {
     for (const auto& work : takeQueue()) work();
 }
 
+std::size_t postedWork() {
+    const std::lock_guard lock(queueMutex);
+    return queue.size();
+}
+
 void discardPostedWork() {
     takeQueue();
 }

@@ -17,6 +17,7 @@
 #include "engine/Http.h"
 #include "engine/Menu.h"
 #include "engine/ScrollView.h"
+#include "engine/Workers.h"
 
 namespace vaskor {
 namespace {
@@ -147,6 +148,30 @@ TEST_F(DriverTest, ADeadControlIsOneInSightDrawnAsLiveThatATapAtItsMiddleDoesNot
         screen->removeFromParent();
         step();
     }
+}
+
+// A wait layer that is hidden still takes every touch, so the check must judge it, but not while its answer
+// is on its way: neither while the transfer runs, nor once it has ended and its answer waits for the next
+// frame.
+TEST_F(DriverTest, TheScreenStandsStillOnlyWhenNoAnswerIsOnItsWay) {
+    const auto screen = scene().add(make<Layer>());
+    screen->add(make<Menu>())->add(MenuItem::create(label("按钮"), nullptr, [](Node&) {}), {200, 300});
+    screen->add(make<GLModeLayer>(), {.visible = false});
+    step();
+    const std::string dead =
+        "a dead control on the screen [], on the hub []: \"按钮\" at 200 300 takes no tap: "
+        "a hidden modal layer takes the tap";
+    EXPECT_EQ(deadControlsReport(), dead);
+
+    bool answered = false;
+    server().delayAnswer("res/list", std::chrono::milliseconds(50));
+    http::send({.url = server().url() + "res/list"}, [&](auto&) { answered = true; });
+    EXPECT_EQ(deadControlsReport(), "") << "in flight";
+    ASSERT_TRUE(workers::waitUntilIdle(std::chrono::seconds(10)));
+    EXPECT_EQ(deadControlsReport(), "") << "ended, its answer not yet handed over";
+    step();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(deadControlsReport(), dead) << "answered, and the layer left standing";
 }
 
 TEST_F(DriverTest, APlayerCanBeLoadedWithoutAnyScreen) {

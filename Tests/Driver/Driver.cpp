@@ -16,6 +16,7 @@
 #include "ViewIds.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
+#include "engine/MainThread.h"
 #include "engine/Workers.h"
 
 namespace driver {
@@ -186,7 +187,9 @@ std::vector<int> Driver::viewsOnHub() const {
 
 std::string Driver::deadControlsReport() const {
     const auto* server = device_->server();
-    const bool inFlight = workers::running() > 0 || (server && server->heldAnswers() > 0);
+    // A transfer on loopback may end before anybody looks, and its answer then waits in the main thread's
+    // queue while the wait layer still stands: that is still a transfer in flight.
+    const bool inFlight = workers::running() > 0 || postedWork() > 0 || (server && server->heldAnswers() > 0);
     // The tutorial lets only its step take taps, and points at it; an expired login leaves the screen as it
     // was under its tip until the start-up scene replaces everything at the next frame.
     if (inFlight || vaskor::Guide::active() || vaskor::DataRobot::shareDataRobot().leavingForLogin() ||
