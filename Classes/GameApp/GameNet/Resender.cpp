@@ -24,11 +24,19 @@ bool Resender::handled(const Answer& answer, const Callback<>& send) {
         return false;
     }
     if (failures_ == 1) {
-        send();
+        sendWhenShown(*screen, timer, send);
     } else {
-        screen->scheduleOnce(timer, kPauseSeconds, send);
+        screen->scheduleOnce(timer, kPauseSeconds,
+                             [screen = screen.get(), timer, send] { sendWhenShown(*screen, timer, send); });
     }
     return true;
+}
+
+// A screen that sleeps hidden under another one would lay its wait layer where nobody sees it, and that layer
+// would take every touch of the screen shown over it; so its resend waits until it is shown again.
+void Resender::sendWhenShown(Node& screen, const std::string& timer, const Callback<>& send) {
+    if (screen.shown()) return send();
+    screen.scheduleOnce(timer, 0, [screen = &screen, timer, send] { sendWhenShown(*screen, timer, send); });
 }
 
 }  // namespace vaskor

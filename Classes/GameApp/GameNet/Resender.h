@@ -1,5 +1,6 @@
 // The rule by which a screen repeats a request that it cannot do without: the first resend goes at once,
-// later ones 1 s apart, none from a screen that has closed, and the fifth failure in a row is final.
+// later ones 1 s apart, none from a screen that has closed, none while the screen is hidden (it goes once the
+// screen shows again), and the fifth failure in a row is final.
 //
 //     void View::listFinish(const Answer& answer) {
 //         if (resender_.handled(answer, {this, &View::requestList})) return;
@@ -23,6 +24,8 @@ public:
     bool handled(const Answer& answer, const engine::Callback<>& send);
 
 private:
+    static void sendWhenShown(engine::Node& screen, const std::string& timer, const engine::Callback<>& send);
+
     int failures_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "Journey.h"
 #include "ReturnPaths.h"
 #include "RewardTables.h"
+#include "Tags.h"
 
 namespace vaskor {
 namespace {
@@ -165,6 +166,26 @@ TEST_F(ArenaJourney, ANoticeIsShownAndOtherFailuresAreResentFourTimes) {
     confirm();
     press("返回按钮");
     EXPECT_THAT(views(), ElementsAre(VIEW_MAIN));
+}
+
+// A list refused twice waits 1 s before it is asked for again; the rewards opened in that pause hide the
+// arena, and a wait layer laid on the hidden arena would take every tap of the rewards without a sign.
+TEST_F(ArenaJourney, AListAskedForAgainWhileTheArenaSleepsUnderItsRewardsWaitsUntilItWakes) {
+    loginAs();
+    server().refuseRequest(kList, "服务器繁忙", 1, 2);
+    press("擂台1.png");
+    waitUntil([this] { return sent(kList) == 2 && !view(VIEW_ARENA)->childByTag(DIALOG_REQUEST_WAIT); });
+    press("擂台奖励按钮");
+    server().holdAnswer(kList);
+    wait(3);
+    EXPECT_EQ(sent(kList), 2u);
+
+    press("返回按钮");
+    EXPECT_THAT(views(), ElementsAre(VIEW_ARENA));
+    waitUntil([this] { return sent(kList) == 3; });
+    EXPECT_TRUE(view(VIEW_ARENA)->childByTag(DIALOG_REQUEST_WAIT));
+    server().releaseAnswers();
+    expect("独步天下");
 }
 
 }  // namespace
