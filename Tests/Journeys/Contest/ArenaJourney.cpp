@@ -83,6 +83,9 @@ TEST_F(ArenaJourney, TheArenaSleepsUnderItsRewardsAndAFullBagLeadsBackToIt) {
     wait(1);
     snap("arena-rewards");
     EXPECT_GT(expect("奖励宝箱01").middle.y, expect("奖励宝箱02").middle.y);
+    // A band's title begins at its place, so that it stays in its strip above the band's rewards.
+    const Rect title = expect("第1名").bounds;
+    EXPECT_GE(title.bottom(), expect(Target("list_icon_frame").near("第1名")).bounds.top());
     tap(row);
     EXPECT_THAT(views(), ElementsAre(VIEW_ARENA, VIEW_ARENA_REWARDS));
     press("返回按钮");

@@ -32,6 +32,7 @@ Ref<Node> bandContent(int band, const Records<_PvpReward>& rewards) {
     auto content = make<Node>();
     content->add(picture("奖励木板内容.png"), kBoardAt);
     content->add(picture(fmt::format("奖励宝箱{:02}.png", std::min(band + 1, kPlainestChest))), kChestAt);
+    // From its lower left corner: centred on its place it would fall out of its strip onto the rewards.
     content->add(label(rewards.front()->ranking, 24, band == 0 ? kTopBandColor : kWhite),
                  {.at = kTitleAt, .anchor = kLowerLeft});
     Point shift;
